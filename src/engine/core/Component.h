@@ -1,0 +1,119 @@
+// The base of every behaviour and every piece of state attached to a scene object, with the
+// lifecycle the game rules rely on:
+//   Awake       once, when the object is first active (after the whole scene or template is built)
+//   OnEnable    each time the component becomes enabled on an active object
+//   Start       once, at the start of the frame after it was first enabled
+//   FixedUpdate every fixed physics step (0.02 s)
+//   Update      every frame;  LateUpdate after the tweens of the frame
+//   OnDisable   each time it stops being enabled and active;  OnDestroy when it is destroyed
+// Contacts arrive as OnTriggerEnter / OnTriggerExit / OnCollisionEnter with the other collider.
+//
+// Delayed and repeating calls are addressed by method name: a component registers the methods
+// that may be called by name (RegisterMethod), then Invoke / InvokeRepeating / CancelInvoke
+// them. Calls of the same name add up; cancelling a name removes every pending call of it; a
+// call is removed before it runs, so it may schedule itself again; calls die with the component.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  // From Destroy() until the component is gone at the end of the frame.
+  bool destroyRequested() const { return destroyRequested_; }
+
+  // Lifecycle hooks, all optional.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Contacts (delivered to every component of both objects).
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(Collider& /*other*/) {}
+
+  // Calls by method name.
+  void RegisterMethod(std::string name, std::function<void()> method);
+  bool HasMethod(std::string_view name) const { return FindMethod(name) >= 0; }
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float rate);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+  // Runs a registered method now (what the delayed call does when it is due).
+  void CallMethod(std::string_view name);
+
+  // Timed tasks by name.
+  void StartCoroutine(std::string name, Coroutine task);
+  void StopCoroutine(std::string_view name);
+  void StopAllCoroutines();
+  bool IsCoroutineRunning(std::string_view name) const;
+
+  // Shortcuts to the object's components.
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // Human-readable type name for the tree dump and error messages.
+  virtual std::string typeName() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Invoker;
+
+  struct Method {
+    std::string name;
+    std::function<void()> fn;
+    int pending = 0;         // pending calls of this name
+    unsigned generation = 0;  // bumped by a cancel, so queued entries of before are dropped
+  };
+  int FindMethod(std::string_view name) const;
+  int RequireMethod(std::string_view name, const char* what) const;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyRequested_ = false;
+  bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
+  std::vector<Method> methods_;
+};
+
+}  // namespace engine
