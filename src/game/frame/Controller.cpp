@@ -1,13 +1,60 @@
-// The controller's debug line.
+// The start-up sequence, the leaving time and the controller's debug line.
 #include "game/frame/Controller.h"
 
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/core/StaticRegistry.h"
+#include "game/frame/SaveKeys.h"
+#include "game/frame/TimerSpans.h"
+#include "game/tables/DataController.h"
+
+Controller* Controller::instances = nullptr;
+ENGINE_STATIC_RESET(Controller_instances, [] { Controller::instances = nullptr; });
+
+Controller* Controller::Instances() {
+  if (!instances) {
+    if (engine::Scene* s = engine::Scene::Current()) instances = s->FindObjectOfType<Controller>();
+  }
+  return instances;
+}
 
 void Controller::Log(std::string_view info) {
+  Controller* c = instances ? instances : nullptr;
+  // Without a controller in the scene the switch is at its start value, which is on.
+  if (c && !c->IsOpenTestLog) return;
   std::string line = "<color=#FFFF00>[TARWIN][LevelAchievementController][Log line:999] ";
   line += info;
   line += "</color>";
   engine::Debug::Log(line);
+}
+
+void Controller::Init() {
+  // Strictly in this order, each step after the previous one has returned. A failing step ends
+  // the sequence there: later steps need what it should have brought up.
+  DataController::Instance().Init();
+}
+
+void Controller::OnApplicationPause(bool pause) {
+  if (pause) SaveLeavingTime();
+}
+
+void Controller::OnApplicationQuit() {
+  SaveLeavingTime();
+}
+
+void Controller::SaveLeavingTime() {
+  TimerSpans::Instances().SaveDateTime(SaveKeys::OfflineRewardDataTime,
+                                       engine::Services::GetClock().Now());
+}
+
+engine::GameObject& Controller::OnInstantiateCall(const engine::GameObject& obj) {
+  return scene().Instantiate(obj);
+}
+
+engine::GameObject& Controller::OnInstantiateCall(const engine::Template& tmpl) {
+  return scene().Instantiate(tmpl);
 }

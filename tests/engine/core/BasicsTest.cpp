@@ -44,7 +44,8 @@ TEST(DateTime, FormatParseAndSpans) {
   EXPECT_EQ(engine::DateTime::Parse("2019/3/7 18:05:09"), t);
   EXPECT_EQ(engine::DateTime::Parse("2019-03-07T18:05:09.250"), t);
   EXPECT_EQ(engine::DateTime::Parse("2019-03-07")->ToString(), "2019-03-07 00:00:00");
-  for (const char* bad : {"", "yesterday", "2019-13-01 00:00:00", "2019-02-30", "2019-03-07 25:00"}) {
+  for (const char* bad :
+       {"", "yesterday", "2019-13-01 00:00:00", "2019-02-30", "2019-03-07 25:00"}) {
     EXPECT_FALSE(engine::DateTime::Parse(bad)) << bad;
   }
   EXPECT_EQ(engine::DateTime::FromUnixMillis(0).ToString(), "1970-01-01 00:00:00");

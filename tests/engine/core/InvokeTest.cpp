@@ -35,8 +35,7 @@ struct TimerCase {
   bool stillInvoking;
 };
 
-class Invoke : public testsupport::SceneFixture,
-               public ::testing::WithParamInterface<TimerCase> {};
+class Invoke : public testsupport::SceneFixture, public ::testing::WithParamInterface<TimerCase> {};
 
 TEST_P(Invoke, Case) {
   const TimerCase& tc = GetParam();
@@ -59,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1.0f, 2, false},
         // first after 0.8 s, then every 0.2 s: 0.8, 1.0, 1.2, 1.4 within 1.5 s
-        TimerCase{"Repeating", [](Caller& c) { c.InvokeRepeating("Ping", 0.8f, 0.2f); }, 1.5f,
-                  4, true},
+        TimerCase{"Repeating", [](Caller& c) { c.InvokeRepeating("Ping", 0.8f, 0.2f); }, 1.5f, 4,
+                  true},
         TimerCase{"TwoRepeatingAddUp",
                   [](Caller& c) {
                     c.InvokeRepeating("Ping", 0.2f, 0.2f);

@@ -49,8 +49,8 @@ TEST_F(TransformTest, EulerRoundTripAndAxes) {
   struct Case {
     Vector3 euler;
   };
-  for (Vector3 e : {Vector3(0, 0, 0), Vector3(30, 45, 60), Vector3(10, 200, 350),
-                    Vector3(80, 10, 0)}) {
+  for (Vector3 e :
+       {Vector3(0, 0, 0), Vector3(30, 45, 60), Vector3(10, 200, 350), Vector3(80, 10, 0)}) {
     auto q = engine::math::Euler(e);
     auto back = engine::math::Euler(engine::math::ToEuler(q));
     EXPECT_LT(engine::math::Angle(q, back), 0.01f) << e.x << "," << e.y << "," << e.z;

@@ -1,0 +1,8 @@
+// The command sets of the game's areas, added to every scenario runner.
+#include "cli/ScenarioCommands.h"
+
+namespace cli {
+
+void RegisterAreaCommands(ScenarioRunner& /*runner*/) {}
+
+}  // namespace cli

@@ -1,0 +1,74 @@
+// One running game with its services: the save store, the data folder, the clock and the scene.
+// The desktop front end, the scenario runner and the tests all drive the game through this, so
+// none of them needs to know how the pieces are wired.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/FolderResourceLoader.h"
+#include "engine/core/SaveStore.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateLibrary.h"
+
+namespace scene {
+
+struct SessionOptions {
+  // The game's data folder (holds ExcelData/). Empty: next to the executable.
+  std::filesystem::path dataDir;
+  // Where the save lives; empty with persistentSave: the default place. Without persistentSave
+  // the session keeps its save in memory.
+  std::filesystem::path savePath;
+  bool persistentSave = false;
+  std::uint64_t seed = 1;
+  // The real date: a fixed, steerable clock (tests, scenarios) or the system's.
+  bool manualClock = true;
+  engine::DateTime startDate = engine::DateTime::FromParts(2026, 1, 1, 12, 0, 0);
+};
+
+class GameSession {
+ public:
+  explicit GameSession(SessionOptions options);
+  ~GameSession();
+
+  // Loads the scene afresh (the first time, or after Quit).
+  void Start();
+  // The app quits: components hear it, the save is committed, the scene is unloaded.
+  void Quit();
+  void Restart() {
+    Quit();
+    Start();
+  }
+  bool running() const { return scene_ != nullptr; }
+
+  void Tick(float dt);
+  void Pause(bool paused);
+
+  engine::Scene& scene();
+  engine::SaveStore& store() { return *store_; }
+  engine::ManualClock* manualClock() { return manualClock_.get(); }
+  engine::TemplateLibrary& templates() { return templates_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  // What the save store had to say when it opened (a damaged save kept aside ...), or empty.
+  const std::string& saveNotice() const { return saveNotice_; }
+
+  // The data folder next to the running executable.
+  static std::filesystem::path DefaultDataDir();
+
+ private:
+  SessionOptions options_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::SaveStore> store_;
+  std::unique_ptr<engine::ManualClock> manualClock_;
+  std::unique_ptr<engine::SystemClock> systemClock_;
+  engine::TemplateLibrary templates_;
+  std::unique_ptr<engine::FolderResourceLoader> loader_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::string saveNotice_;
+};
+
+}  // namespace scene
