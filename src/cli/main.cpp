@@ -1,6 +1,7 @@
 // The tycoon executable: play the game, or run a scenario headless.
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,22 @@ int RunScenario(cli::CommandLine& cl) {
   return runner.Run(file == "-" ? std::cin : in, file == "-" ? "<stdin>" : file, std::cerr);
 }
 
+// Until the desktop window exists, `play` runs a minute of the game headless on the real save
+// and shows what happened.
+int PlayHeadless(cli::CommandLine& cl) {
+  std::cout << "tycoon: the desktop window is not built yet; playing one minute headless.\n"
+               "        For more, drive the game yourself: tycoon run - (then type commands\n"
+               "        such as 'advance 5', 'log', 'tree', 'store dump').\n";
+  cl.session.persistentSave = true;
+  cl.session.manualClock = false;
+  std::istringstream script("advance 60\nlog\nstore dump\n");
+  cli::ScenarioRunner runner(cl.session, std::cout);
+  if (!runner.session().saveNotice().empty()) {
+    std::cerr << "tycoon: " << runner.session().saveNotice() << "\n";
+  }
+  return runner.Run(script, "<headless demo>", std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,13 +65,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (cl->command == "run") return RunScenario(*cl);
-    if (cl->command == "play") {
-      std::cout << "tycoon: the desktop window is not built yet; running the headless game.\n"
-                   "        Try: tycoon run - (then type scenario commands such as 'advance 5', "
-                   "'log', 'tree').\n";
-      cl->args = {"-"};
-      return RunScenario(*cl);
-    }
+    if (cl->command == "play") return PlayHeadless(*cl);
   } catch (const std::exception& e) {
     std::cerr << "tycoon: " << e.what() << "\n";
     return 1;

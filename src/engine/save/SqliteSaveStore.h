@@ -1,0 +1,110 @@
+// The save store of the desktop game: every value in memory, the keys changed during a frame
+// written to an SQLite file in one transaction when the frame loop (or the host, at pause and
+// quit) calls Commit().
+//
+// The file: `prefs(key TEXT PRIMARY KEY, type INTEGER, value)`, the value kept as SQLite
+// INTEGER, REAL or TEXT, `PRAGMA user_version` 1. WAL journal, synchronous=NORMAL, exclusive
+// locking, prepared statements only. A killed game loses at most the commit it was in the middle
+// of, and that commit is all or nothing; a power cut can also lose the last few seconds of
+// commits (synchronous=NORMAL syncs at checkpoints), never the file's consistency. A write of
+// the value a key already holds is not a change and is not written. A float goes in as the REAL
+// of the same value (exact); SQLite has no NaN, so a NaN is stored as NULL and reads back as a
+// quiet NaN.
+//
+// Opening never throws and never overwrites or deletes a save it cannot read:
+//  - another running game holds the lock file `save.db.lock` (flock): nothing is touched, the
+//    session runs in memory from the defaults and is not saved (status Locked). The same when
+//    another program holds SQLite's lock on the file.
+//  - the file is not a database, fails `PRAGMA quick_check`, is not this game's format or has a
+//    value that does not match its type: the file (and its -wal/-journal) is renamed to
+//    `save.db.broken-<n>` (the first free n), and the newest backup that passes the same checks
+//    is restored (Restored); with none, a new save is started (StartedFresh).
+//  - the file is missing (or empty) while a good backup exists: the backup is restored.
+//  - the folder or file cannot be used at all: the session runs in memory, not saved
+//    (Unavailable).
+// Every outcome but Opened/Created comes with a notice for the player (Report().notice), also
+// written to the debug log as a warning.
+//
+// Backups: at every open of an existing good save, a copy is made with SQLite's online backup
+// API into `save.db.bak1` (the previous bak1, if it still passes the checks, becomes bak2). A
+// save that was just created or restored is backed up at its next open; a failed backup is
+// logged and does not stop the game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/SaveStore.h"
+#include "engine/save/SaveFileLock.h"
+#include "engine/save/SaveOpenReport.h"
+#include "engine/save/SaveValueMap.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class SqliteSaveStore final : public SaveStore {
+ public:
+  static constexpr int kBackupCount = 2;
+
+  explicit SqliteSaveStore(std::filesystem::path path = DefaultPath());
+  // Commits what is pending, then closes the file (checkpointing the WAL into it).
+  ~SqliteSaveStore() override;
+  SqliteSaveStore(const SqliteSaveStore&) = delete;
+  SqliteSaveStore& operator=(const SqliteSaveStore&) = delete;
+
+  // $XDG_DATA_HOME/tycoon/save.db (XDG_DATA_HOME counts only when it is an absolute path), else
+  // $HOME/.local/share/tycoon/save.db. The folder is created when the store opens.
+  static std::filesystem::path DefaultPath();
+  // Backup `n` (1 = newest) of the save at `save`.
+  static std::filesystem::path BackupPath(const std::filesystem::path& save, int n);
+
+  const SaveOpenReport& Report() const { return report_; }
+  const std::string& Notice() const { return report_.notice; }
+  bool Persistent() const { return db_ != nullptr; }
+  // Transactions written since open: a Commit() with nothing changed writes none.
+  std::int64_t TransactionCount() const { return transactions_; }
+  // Whether the last Commit() failed (disk full, I/O error). The changed keys stay pending and
+  // the next Commit() tries them again; the failure and the recovery are logged once each.
+  bool CommitFailing() const { return commitFailing_; }
+
+  int GetInt(std::string_view key, int def) override { return values_.GetInt(key, def); }
+  float GetFloat(std::string_view key, float def) override { return values_.GetFloat(key, def); }
+  std::string GetString(std::string_view key, std::string_view def) override {
+    return values_.GetString(key, def);
+  }
+  void SetInt(std::string_view key, int value) override { values_.SetInt(key, value); }
+  void SetFloat(std::string_view key, float value) override { values_.SetFloat(key, value); }
+  void SetString(std::string_view key, std::string_view value) override {
+    values_.SetString(key, value);
+  }
+  void Commit() override;
+  std::vector<SaveEntry> Dump() const override { return values_.Dump(); }
+
+ private:
+  class Db;  // the connection and its statements; keeps sqlite3.h out of this header
+
+  void Open();
+  // Takes over an open connection whose contents are loaded (or, `fresh`, empty): switches it
+  // to WAL, creates the table if fresh, prepares the statements.
+  bool Start(sqlite3* connection, bool fresh, std::string& error);
+  // Renames the save and its side files to the first free `.broken-<n>`.
+  bool KeepAside(std::string& error);
+  // The save is gone (kept aside or missing): restore the newest good backup, else start fresh.
+  void RestoreOrStartFresh(const std::string& problem, bool wasMissing);
+  void MakeBackup();
+  void Finish(SaveOpenStatus status, std::string problem);
+
+  SaveFileLock lock_;  // declared before db_: released only after the file is closed
+  std::unique_ptr<Db> db_;
+  SaveValueMap values_;
+  SaveOpenReport report_;
+  std::int64_t transactions_ = 0;
+  bool commitFailing_ = false;
+};
+
+}  // namespace engine
