@@ -5,6 +5,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
+#include "engine/platform/DesktopJavaBridge.h"   // platform services
+#include "engine/platform/PlatformServices.h"    // platform services
+#include "engine/platform/RecordingAnalytics.h"  // platform services
+#include "engine/platform/SimulatedAdService.h"  // platform services
+#include "engine/platform/TraceRecorder.h"       // platform services
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "scene/GameScene.h"
@@ -15,6 +20,11 @@ std::filesystem::path GameSession::DefaultDataDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return "data";
+  // Installed next to the executable; in a build tree the test programs sit one folder lower.
+  for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / "data" / "ExcelData")) return dir / "data";
+    if (dir == dir.parent_path() || dir == exe.parent_path().parent_path()) break;
+  }
   return exe.parent_path() / "data";
 }
 
@@ -35,6 +45,12 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   }
   loader_ = std::make_unique<engine::FolderResourceLoader>(dataDir_, &templates_);
   engine::Random::InitState(options_.seed);
+  // --- platform services ---
+  ads_ = std::make_unique<engine::SimulatedAdService>();
+  analytics_ = std::make_unique<engine::RecordingAnalytics>();
+  javaBridge_ = std::make_unique<engine::DesktopJavaBridge>();
+  platformTraces_ = std::make_unique<engine::TraceRecorder>();
+  // --- end platform services ---
 }
 
 GameSession::~GameSession() {
@@ -42,6 +58,12 @@ GameSession::~GameSession() {
   engine::Services::SetSave(nullptr);
   engine::Services::SetResources(nullptr);
   engine::Services::SetClock(nullptr);
+  // --- platform services ---
+  engine::PlatformServices::SetAds(nullptr);
+  engine::PlatformServices::SetAnalytics(nullptr);
+  engine::PlatformServices::SetJava(nullptr);
+  engine::PlatformServices::SetTraces(nullptr);
+  // --- end platform services ---
 }
 
 void GameSession::Start() {
@@ -53,6 +75,12 @@ void GameSession::Start() {
   } else {
     engine::Services::SetClock(systemClock_.get());
   }
+  // --- platform services ---
+  engine::PlatformServices::SetAds(ads_.get());
+  engine::PlatformServices::SetAnalytics(analytics_.get());
+  engine::PlatformServices::SetJava(javaBridge_.get());
+  engine::PlatformServices::SetTraces(platformTraces_.get());
+  // --- end platform services ---
   scene_ = std::make_unique<engine::Scene>();
   BuildGameScene(*scene_, templates_);
 }
@@ -66,6 +94,7 @@ void GameSession::Quit() {
 
 void GameSession::Tick(float dt) {
   scene().Tick(dt);
+  ads_->Tick(dt);  // platform services: the ad service's reports arrive between frames
 }
 
 void GameSession::Pause(bool paused) {
