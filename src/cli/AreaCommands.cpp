@@ -3,6 +3,10 @@
 
 namespace cli {
 
-void RegisterAreaCommands(ScenarioRunner& /*runner*/) {}
+void RegisterAreaCommands(ScenarioRunner& runner) {
+  RegisterUiCommands(runner);
+  RegisterEconomyCommands(runner);
+  RegisterAdsCommands(runner);
+}
 
 }  // namespace cli

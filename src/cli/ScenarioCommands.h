@@ -21,4 +21,13 @@ long long ParseInteger(const std::string& s, const char* what);
 
 void RegisterAreaCommands(ScenarioRunner& runner);
 
+// coins, coins set N, levels (EconomyCommands.cpp).
+void RegisterEconomyCommands(ScenarioRunner& runner);
+
+// text PATH, tap PATH (UiCommands.cpp).
+void RegisterUiCommands(ScenarioRunner& runner);
+
+// ads ..., analytics (AdsCommands.cpp).
+void RegisterAdsCommands(ScenarioRunner& runner);
+
 }  // namespace cli

@@ -3,8 +3,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/present/AudioSource.h"
+#include "game/platform/SolimHelper.h"
+#include "game/presentation/AudioController.h"
 #include "game/frame/Controller.h"
 #include "game/frame/Logger.h"
+#include "scene/MainPanelBuilder.h"
 
 namespace scene {
 
@@ -15,6 +19,16 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& /*templates*/) {
   engine::GameObject& ui = s.CreateObject("UIRoot");
   auto* controller = game.AddComponent<Controller>();
   controller->UIRoot = &ui;
+  BuildMainPanel(s, ui);
+
+  // The hub's object: the native plugin sends its replies to this name.
+  s.CreateObject("SolimHelper").AddComponent<SolimHelper>();
+
+  engine::GameObject& audio = s.CreateObject("Audio");
+  auto* music = audio.AddComponent<engine::AudioSource>();
+  music->clip = "park_theme";
+  music->loop = true;
+  audio.AddComponent<AudioController>()->MainSource = music;
 }
 
 }  // namespace scene

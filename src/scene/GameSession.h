@@ -15,6 +15,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
 
+// --- platform services (ads, analytics, native plugin bridge) ---
+namespace engine {
+class SimulatedAdService;
+class RecordingAnalytics;
+class DesktopJavaBridge;
+class TraceRecorder;
+}  // namespace engine
+// --- end platform services ---
+
 namespace scene {
 
 struct SessionOptions {
@@ -56,6 +65,15 @@ class GameSession {
   // What the save store had to say when it opened (a damaged save kept aside ...), or empty.
   const std::string& saveNotice() const { return saveNotice_; }
 
+  // --- platform services: the stand-ins the session owns and plugs into PlatformServices.
+  // They live as long as the session, across restarts of the game: the ad service ticks after
+  // every frame (its reports arrive between frames). ---
+  engine::SimulatedAdService& ads() { return *ads_; }
+  engine::RecordingAnalytics& analytics() { return *analytics_; }
+  engine::DesktopJavaBridge& javaBridge() { return *javaBridge_; }
+  engine::TraceRecorder& platformTraces() { return *platformTraces_; }
+  // --- end platform services ---
+
   // The data folder next to the running executable.
   static std::filesystem::path DefaultDataDir();
 
@@ -69,6 +87,12 @@ class GameSession {
   std::unique_ptr<engine::FolderResourceLoader> loader_;
   std::unique_ptr<engine::Scene> scene_;
   std::string saveNotice_;
+  // --- platform services ---
+  std::unique_ptr<engine::SimulatedAdService> ads_;
+  std::unique_ptr<engine::RecordingAnalytics> analytics_;
+  std::unique_ptr<engine::DesktopJavaBridge> javaBridge_;
+  std::unique_ptr<engine::TraceRecorder> platformTraces_;
+  // --- end platform services ---
 };
 
 }  // namespace scene

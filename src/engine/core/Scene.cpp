@@ -11,17 +11,21 @@
 
 namespace engine {
 namespace {
-Scene* g_current = nullptr;
+// Scenes alive, oldest first: the newest one is current, and when it goes the next newest is.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
 // Delays are floats (0.2f is a hair above 0.2): a call due within 10 µs of now is due now.
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
 
-Scene::Scene() : previousCurrent_(g_current) {
+Scene::Scene() {
   // Loading a scene starts the game afresh: every registered static goes back to its start.
   StaticRegistry::ResetAll();
-  g_current = this;
+  LiveScenes().push_back(this);
 }
 
 Scene::~Scene() {
@@ -48,7 +52,7 @@ Scene::~Scene() {
   objects_.clear();
   systemByType_.clear();
   systems_.clear();
-  if (g_current == this) g_current = previousCurrent_;
+  std::erase(LiveScenes(), this);
 }
 
 // ---------------------------------------------------------------- objects

@@ -191,8 +191,6 @@ class Scene {
   double fixedAccumulator_ = 0;
   InputState input_;
   int buildDepth_ = 0;
-  bool listsDirty_ = false;
-  Scene* previousCurrent_ = nullptr;
 };
 
 template <class T>

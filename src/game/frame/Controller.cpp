@@ -8,8 +8,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/core/StaticRegistry.h"
+#include "game/economy/MainPanelController.h"
 #include "game/frame/SaveKeys.h"
 #include "game/frame/TimerSpans.h"
+#include "game/platform/SolimHelper.h"
 #include "game/tables/DataController.h"
 
 Controller* Controller::instances = nullptr;
@@ -35,7 +37,15 @@ void Controller::Log(std::string_view info) {
 void Controller::Init() {
   // Strictly in this order, each step after the previous one has returned. A failing step ends
   // the sequence there: later steps need what it should have brought up.
+  SolimHelper::RegisterAdEvents();
+  SolimHelper::Solim_InitGameInitSDK();
   DataController::Instance().Init();
+  MainPanelController::Instance().Init();
+}
+
+void Controller::OnDestroy() {
+  // The cached controller must not outlive its scene.
+  if (instances == this) instances = nullptr;
 }
 
 void Controller::OnApplicationPause(bool pause) {

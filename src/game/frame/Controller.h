@@ -28,6 +28,7 @@ class Controller : public engine::Component {
   engine::GameObject& OnInstantiateCall(const engine::Template& tmpl);
 
   void Start() override { Init(); }
+  void OnDestroy() override;
   void OnApplicationPause(bool pause) override;
   void OnApplicationQuit() override;
 

@@ -1,0 +1,68 @@
+// SDL audio device set-up and the mixing callback.
+#include "app/AudioOutput.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+
+namespace app {
+
+AudioOutput::AudioOutput() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    status_ = std::string("no audio device (") + SDL_GetError() + ")";
+    engine::Debug::LogWarning("audio: " + status_ + "; the game plays silent");
+    return;
+  }
+  ownsSubsystem_ = true;
+  SDL_AudioSpec want{}, have{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &AudioOutput::Callback;
+  want.userdata = this;
+  // The device may pick its own rate and channel count; the tune is made at whatever it says.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ == 0) {
+    status_ = std::string("no audio device (") + SDL_GetError() + ")";
+    engine::Debug::LogWarning("audio: " + status_ + "; the game plays silent");
+    return;
+  }
+  channels_ = have.channels;
+  music_ = std::make_unique<MusicLoop>(have.freq);
+  const char* driver = SDL_GetCurrentAudioDriver();
+  status_ = std::string(driver ? driver : "audio") + ", " + std::to_string(have.freq) + " Hz";
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioOutput::~AudioOutput() {
+  if (device_) SDL_CloseAudioDevice(device_);
+  if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::SetPaused(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+void AudioOutput::Callback(void* userdata, Uint8* stream, int bytes) {
+  auto* self = static_cast<AudioOutput*>(userdata);
+  auto* out = reinterpret_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(sizeof(float)) / self->channels_;
+  const float target = std::clamp(self->target_.load(std::memory_order_relaxed), 0.0f, 1.0f);
+  // A quarter of a second from silence to full volume.
+  const float glide = 4.0f / static_cast<float>(self->music_->sampleRate());
+  constexpr int kChunk = 64;
+  for (int done = 0; done < frames; done += kChunk) {
+    const int n = std::min(kChunk, frames - done);
+    float& g = self->current_;
+    g = g < target ? std::min(target, g + glide * n) : std::max(target, g - glide * n);
+    if (g <= 0) {
+      std::fill(out + done * self->channels_, out + (done + n) * self->channels_, 0.0f);
+    } else {
+      self->music_->Render(out + done * self->channels_, n, self->channels_, g * 0.5f);
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+// Building the bench's stand-in park.
+#include "app/BenchCrowd.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/DrawListBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/present/Animator.h"
+#include "engine/present/MeshRenderer.h"
+#include "engine/present/ParticleSystem.h"
+#include "engine/present/TextMesh.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+int AddPart(engine::Scene& s, engine::GameObject& parent, PrimitiveType shape, Vector3 at,
+            Vector3 size, Color color, const char* material = "") {
+  engine::GameObject& o = s.CreateObject("Part", &parent.transform());
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalScale(size);
+  auto* mr = o.AddComponent<engine::MeshRenderer>(shape, color);
+  mr->material.name = material;
+  return 1;
+}
+
+}  // namespace
+
+int BenchCrowd::Build(engine::Scene& s, int figures) {
+  engine::Scene::BuildScope build(s);
+  engine::GameObject& root = s.CreateObject("BenchCrowd");
+  const float ground = DrawListBuilder::kBackdropLevel + 0.3f;
+  int meshes = 0;
+  const Color shirts[] = {Color::FromBytes(235, 87, 87), Color::FromBytes(47, 128, 237),
+                          Color::FromBytes(242, 201, 76), Color::FromBytes(111, 207, 151),
+                          Color::FromBytes(187, 107, 217)};
+  for (int i = 0; i < figures; ++i) {
+    // Rows across the park's width, a few deep.
+    float x = -60 + std::fmod(i * 3.7f, 70.0f);
+    float z = 84 + std::fmod(i * 1.9f, 34.0f);
+    engine::GameObject& visitor = s.CreateObject("Visitor" + std::to_string(i), &root.transform());
+    visitor.transform().SetLocalPosition({x, ground, z});
+    visitor.transform().SetLocalEulerAngles({0, static_cast<float>(i * 47 % 360), 0});
+    engine::GameObject& model = s.CreateObject("Model", &visitor.transform());
+    model.AddComponent<engine::Animator>()->Play(i % 4 == 0 ? "idle" : "walk");
+    const Color shirt = shirts[i % 5];
+    meshes += AddPart(s, model, PrimitiveType::Capsule, {0, 0.9f, 0}, {0.6f, 0.45f, 0.45f}, shirt);
+    meshes += AddPart(s, model, PrimitiveType::Sphere, {0, 1.6f, 0}, {0.45f, 0.45f, 0.45f},
+                      Color::FromBytes(247, 206, 170));
+    meshes += AddPart(s, model, PrimitiveType::Cube, {-0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
+    meshes += AddPart(s, model, PrimitiveType::Cube, {0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
+    meshes += AddPart(s, model, PrimitiveType::Cone, {0, 1.95f, 0}, {0.4f, 0.3f, 0.4f},
+                      Color::FromBytes(60, 60, 70));
+    if (i % 20 == 0) {
+      engine::GameObject& ride = s.CreateObject("Ride", &root.transform());
+      ride.transform().SetLocalPosition({x, ground, z + 6});
+      meshes += AddPart(s, ride, PrimitiveType::Cylinder, {0, 4, 0}, {1.2f, 4, 1.2f},
+                        Color::FromBytes(250, 250, 250));
+      meshes += AddPart(s, ride, PrimitiveType::Torus, {0, 8, 0}, {7, 7, 7},
+                        Color::FromBytes(255, 120, 60));
+      meshes += AddPart(s, ride, PrimitiveType::Cube, {4, 2, 0}, {1.5f, 0.3f, 9},
+                        Color::FromBytes(80, 190, 255));
+      meshes += AddPart(s, ride, PrimitiveType::Cylinder, {-5, 0.2f, 2}, {8, 0.2f, 6},
+                        Color::FromBytes(90, 200, 240));
+      meshes += AddPart(s, ride, PrimitiveType::Cube, {2, 9.5f, 0}, {1.6f, 1, 0.05f},
+                        Color::FromBytes(255, 80, 80), "Flag");
+      engine::GameObject& fountain = s.CreateObject("Fountain", &ride.transform());
+      fountain.transform().SetLocalPosition({-5, 0.5f, 2});
+      auto* ps = fountain.AddComponent<engine::ParticleSystem>();
+      ps->main.startColor = Color::FromBytes(220, 245, 255);
+      ps->main.startSpeed = 4;
+      ps->main.startSize = 0.5f;
+      ps->main.duration = 1;
+      engine::GameObject& label = s.CreateObject("Price", &ride.transform());
+      label.transform().SetLocalPosition({0, 12, 0});
+      auto* text = label.AddComponent<engine::TextMesh>();
+      text->text = "$1.2K";
+      text->fontSize = 40;
+      text->characterSize = 0.5f;
+      text->anchor = engine::TextMeshAnchor::MiddleCenter;
+      text->color = Color::FromBytes(255, 230, 90);
+    }
+  }
+  return meshes;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+// Emptying a frame's lists without giving their memory back.
+#include "app/DrawList.h"
+
+namespace app {
+
+void DrawList::Clear() {
+  for (auto& pass : passes) {
+    for (auto& v : pass) v.clear();
+  }
+  world.Clear();
+  labels.Clear();
+  backdrop = false;
+  stats = {};
+}
+
+}  // namespace app

@@ -1,0 +1,370 @@
+// The scene walk that fills a frame's draw list.
+#include "app/DrawListBuilder.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/present/Animator.h"
+#include "engine/present/HudText.h"
+#include "engine/present/LineRenderer.h"
+#include "engine/present/MeshRenderer.h"
+#include "engine/present/ParticleSystem.h"
+#include "engine/present/ParticleSystemRenderer.h"
+#include "engine/present/TextMesh.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::Matrix4;
+using engine::Vector3;
+using engine::Vector4;
+
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+bool ContainsNoCase(std::string_view hay, std::string_view needle) {
+  if (needle.size() > hay.size()) return false;
+  for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i) {
+    bool match = true;
+    for (std::size_t k = 0; k < needle.size() && match; ++k) {
+      char a = hay[i + k];
+      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+      match = a == needle[k];
+    }
+    if (match) return true;
+  }
+  return false;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && ContainsNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+// A repeatable pseudo-random number in 0..1 from a few integers: each particle keeps its own
+// direction from frame to frame without storing anything.
+float Hash01(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xFFFFFF) / float(0x1000000);
+}
+
+float MaxAxisScale(const Matrix4& m) {
+  return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])),
+                   glm::length(Vector3(m[2]))});
+}
+
+Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+DrawListBuilder::DrawListBuilder(const FontAtlas& font) : font_(font) {
+  for (int i = 0; i < kPrimitiveCount; ++i) {
+    radius_[static_cast<std::size_t>(i)] = PrimitiveMesh::Build(kAllPrimitives[i]).boundingRadius;
+  }
+}
+
+SurfaceLook DrawListBuilder::LookOf(std::string_view name) {
+  if (name.empty()) return SurfaceLook::Lit;
+  if (ContainsNoCase(name, "water")) return SurfaceLook::Water;
+  if (ContainsNoCase(name, "flag")) return SurfaceLook::Flag;
+  if (ContainsNoCase(name, "unlit") || ContainsNoCase(name, "glow")) return SurfaceLook::Unlit;
+  return SurfaceLook::Lit;
+}
+
+Matrix4 DrawListBuilder::Pose(std::string_view state, float t, float n) {
+  Matrix4 m(1);
+  if (StartsWithNoCase(state, "walk") || StartsWithNoCase(state, "run")) {
+    float step = t * 2.2f;  // steps per second
+    float bob = 0.07f * std::abs(std::sin(step * std::numbers::pi_v<float>));
+    m = glm::translate(m, Vector3(0, bob, 0));
+    m = glm::rotate(m, glm::radians(5.0f) * std::sin(step * std::numbers::pi_v<float>),
+                    Vector3(0, 0, 1));
+  } else if (StartsWithNoCase(state, "idle")) {
+    m = glm::scale(m, Vector3(1, 1 + 0.02f * std::sin(t * kTau * 0.6f), 1));
+  } else if (StartsWithNoCase(state, "jump")) {
+    float k = std::clamp(n, 0.0f, 1.0f);
+    m = glm::translate(m, Vector3(0, 0.9f * 4 * k * (1 - k), 0));
+  } else if (StartsWithNoCase(state, "drop")) {
+    float k = std::clamp(n, 0.0f, 1.0f);
+    m = glm::translate(m, Vector3(0, -0.6f * k * k, 0));
+    m = glm::rotate(m, glm::radians(-80.0f) * k, Vector3(1, 0, 0));
+  }
+  return m;
+}
+
+bool DrawListBuilder::Visible(const Vector3& c, float r) const {
+  for (const Vector4& p : planes_) {
+    if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
+  }
+  return true;
+}
+
+void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera,
+                            engine::Vector2 screenSize, DrawList& out) {
+  out.Clear();
+  out_ = &out;
+  camera_ = &camera;
+  screen_ = screenSize;
+  viewProjection_ = camera.viewProjection();
+  time_ = scene.time().time;
+  sawWater_ = false;
+  // The six planes of the view, pointing inwards, each normalised so a distance compares with
+  // a radius.
+  const Matrix4 t = glm::transpose(viewProjection_);
+  planes_ = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (Vector4& p : planes_) p /= glm::length(Vector3(p));
+
+  for (const auto& o : scene.objects()) {
+    if (o->transform().parent() == nullptr && o->activeInHierarchy()) Visit(*o, Matrix4(1));
+  }
+  if (!sawWater_) AddBackdrop();
+  out_ = nullptr;
+}
+
+void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parentWorld) {
+  if (!obj.activeInHierarchy() || obj.destroyRequested()) return;
+  Matrix4 world = parentWorld * obj.transform().localMatrix();
+  for (const auto& c : obj.components()) {
+    if (c->destroyRequested()) continue;
+    if (auto* a = dynamic_cast<const engine::Animator*>(c.get()); a && a->enabled()) {
+      world = world * Pose(a->currentState(), a->stateTime(), a->normalizedTime());
+    }
+  }
+  for (const auto& c : obj.components()) {
+    const engine::Component* comp = c.get();
+    if (comp->destroyRequested() || !comp->enabled()) continue;
+    if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(comp)) {
+      AddMesh(mr->shape, world, mr->material.color, LookOf(mr->material.name));
+    } else if (auto* ps = dynamic_cast<const engine::ParticleSystem*>(comp)) {
+      AddParticles(*ps, world);
+    } else if (auto* tm = dynamic_cast<const engine::TextMesh*>(comp)) {
+      AddText(*tm, world);
+    } else if (auto* lr = dynamic_cast<const engine::LineRenderer*>(comp)) {
+      AddLine(*lr, world);
+    } else if (auto* hud = dynamic_cast<const engine::HudText*>(comp)) {
+      AddLabels(*hud);
+    }
+  }
+  for (const engine::Transform* child : obj.transform().children()) {
+    Visit(child->gameObject(), world);
+  }
+}
+
+void DrawListBuilder::AddMesh(engine::PrimitiveType shape,
+                              const Matrix4& world, const Color& color, SurfaceLook look) {
+  if (look == SurfaceLook::Water) sawWater_ = true;
+  const auto kind = static_cast<std::size_t>(shape);
+  if (kind >= radius_.size() || color.a <= 0) return;
+  if (!Visible(Vector3(world[3]), radius_[kind] * MaxAxisScale(world))) {
+    ++out_->stats.culled;
+    return;
+  }
+  // The phase comes from the object's place, so it stays put from frame to frame.
+  float phase = std::fmod(std::abs(world[3].x * 0.37f + world[3].z * 0.61f), kTau);
+  MeshInstance inst{world,
+                    {color.r, color.g, color.b, color.a},
+                    {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, 0}};
+  MeshPass pass = color.a < 0.999f           ? MeshPass::Blended
+                  : look == SurfaceLook::Water ? MeshPass::Water
+                  : look == SurfaceLook::Flag  ? MeshPass::Flag
+                                               : MeshPass::Lit;
+  out_->Pass(pass, shape).push_back(inst);
+  ++out_->stats.meshes;
+}
+
+void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matrix4& world) {
+  if (!ps.isPlaying() && !ps.isPaused()) return;
+  const auto& m = ps.main;
+  const Vector3 origin(world[3]);
+  const float scale = MaxAxisScale(world);
+  if (!Visible(origin, (m.startSpeed * m.startLifetime + m.startSize) * scale + 1)) return;
+
+  Color tint{1, 1, 1, 1};
+  bool smoke = false, firework = false;
+  if (auto* r = ps.gameObject().GetComponent<engine::ParticleSystemRenderer>()) {
+    tint = r->material.color;
+    smoke = ContainsNoCase(r->material.name, "smoke");
+    firework = ContainsNoCase(r->material.name, "firework");
+  }
+  smoke = smoke || ContainsNoCase(ps.gameObject().name, "smoke");
+  firework = firework || ContainsNoCase(ps.gameObject().name, "firework");
+
+  const int count = std::clamp(m.maxParticles, 0, kMaxParticlesShown);
+  const float life = std::max(0.05f, m.startLifetime);
+  const float duration = std::max(0.05f, m.duration);
+  const float t = ps.elapsed();
+  const float clearedBefore = t - ps.sinceClear();
+  const auto seed = static_cast<std::uint32_t>(ps.playCount());
+  const Vector3 right = camera_->right(), up = camera_->up();
+  const UvRect& dot = font_.dot();
+
+  for (int i = 0; i < count; ++i) {
+    const auto ui = static_cast<std::uint32_t>(i);
+    // A looping effect emits evenly over each cycle; a one-shot effect is a burst at its start.
+    int firstCycle = 0, lastCycle = 0;
+    if (m.loop) {
+      lastCycle = static_cast<int>(std::floor(t / duration));
+      firstCycle = std::max(0, static_cast<int>(std::floor((t - life) / duration)));
+      firstCycle = std::max(firstCycle, lastCycle - 3);
+    }
+    for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
+      const auto uc = static_cast<std::uint32_t>(cycle);
+      float birth = m.loop ? (cycle + (i + Hash01(ui, uc, seed)) / count) * duration
+                           : 0.1f * duration * Hash01(ui, 0, seed);
+      float age = t - birth;
+      if (age < 0 || age >= life || birth < clearedBefore) continue;
+      float k = age / life;
+      // A direction on the upper half of the sphere (all of it for a firework), steeper for
+      // smoke, which mostly rises.
+      float a = kTau * Hash01(ui, uc, seed + 11);
+      float h = firework ? Hash01(ui, uc, seed + 23) * 2 - 1
+                         : (smoke ? 0.8f + 0.2f * Hash01(ui, uc, seed + 23)
+                                  : 0.35f + 0.65f * Hash01(ui, uc, seed + 23));
+      float ring = std::sqrt(std::max(0.0f, 1 - h * h));
+      Vector3 dir(std::cos(a) * ring, h, std::sin(a) * ring);
+      float speed = m.startSpeed * (0.6f + 0.4f * Hash01(ui, uc, seed + 37));
+      float travel = smoke ? speed * age * 0.5f : speed * (1 - std::exp(-2.5f * age)) / 2.5f;
+      Vector3 p = origin + dir * travel * scale;
+      if (firework) p.y -= 1.5f * age * age * scale;
+      float size = m.startSize * scale * (smoke ? 0.6f + 1.2f * k : 1 - 0.6f * k);
+      Color c = Mul(m.startColor, tint);
+      if (firework) {
+        // Each burst gets its own bright colour.
+        float hue = Hash01(uc, seed, 5);
+        c = Mul(c, {0.6f + 0.4f * std::cos(kTau * hue), 0.6f + 0.4f * std::cos(kTau * (hue + 0.33f)),
+                    0.6f + 0.4f * std::cos(kTau * (hue + 0.67f)), 1});
+      }
+      c.a *= smoke ? 0.7f * (1 - k) : 1 - k * k;
+      Vector3 dx = right * (size / 2), dy = up * (size / 2);
+      out_->world.Quad(p - dx - dy, p - dx + dy, p + dx + dy, p + dx - dy, dot, c);
+      ++out_->stats.particles;
+    }
+  }
+}
+
+void DrawListBuilder::AddText(const engine::TextMesh& text, const Matrix4& world) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  const Vector3 origin(world[3]);
+  const float sx = glm::length(Vector3(world[0])), sy = glm::length(Vector3(world[1]));
+  // A text mesh's letters are a tenth of a world unit per font pixel at character size 1.
+  const float fontPixels = text.fontSize > 0 ? static_cast<float>(text.fontSize) : 13.0f;
+  const float unit = text.characterSize * 0.1f;
+  TextStyle style;
+  style.pixelSize = fontPixels;
+  style.lineSpacing = text.lineSpacing;
+  style.color = text.color;
+  style.align = text.alignment == engine::TextAlignment::Center  ? HorizontalAlign::Center
+                : text.alignment == engine::TextAlignment::Right ? HorizontalAlign::Right
+                                                                 : HorizontalAlign::Left;
+  layout_.Layout(font_, text.text, style);
+  float w = layout_.width(), h = layout_.height();
+  if (!Visible(origin, (w + h) * unit * std::max(sx, sy))) return;
+  const int anchor = static_cast<int>(text.anchor);
+  float ax = (anchor % 3) * 0.5f * w;   // left, centre, right
+  float ay = -(anchor / 3) * 0.5f * h;  // upper, middle, lower (the block hangs below 0)
+  Vector3 axisX = camera_->right() * (unit * sx), axisY = camera_->up() * (unit * sy);
+  out_->world.Text(layout_, origin - ax * axisX - ay * axisY, axisX, axisY, {1, 1, 1, 1});
+  ++out_->stats.texts;
+}
+
+void DrawListBuilder::AddLine(const engine::LineRenderer& line, const Matrix4& world) {
+  const auto& pts = line.positions();
+  const std::size_t n = pts.size();
+  if (n < 2) return;
+  // A smooth track may hold thousands of samples; a few hundred look the same.
+  const std::size_t step = std::max<std::size_t>(1, n / 512);
+  auto point = [&](std::size_t i) {
+    const Vector3& p = pts[std::min(i, n - 1)];
+    return line.useWorldSpace ? p : Vector3(world * Vector4(p, 1));
+  };
+  const Vector3 eye = camera_->position;
+  const Color tint = line.material.color;
+  auto sample = [&](std::size_t i, Vector3& left, Vector3& right, Color& c) {
+    float k = static_cast<float>(std::min(i, n - 1)) / static_cast<float>(n - 1);
+    Vector3 p = point(i);
+    Vector3 prev = point(i >= step ? i - step : (line.loop ? n - 1 : 0));
+    Vector3 next = point(i + step < n ? i + step : (line.loop ? 0 : n - 1));
+    Vector3 tangent = next - prev;
+    if (glm::length(tangent) < 1e-6f) tangent = Vector3(1, 0, 0);
+    Vector3 side = glm::cross(tangent, eye - p);
+    float len = glm::length(side);
+    side = len > 1e-6f ? side / len : Vector3(0, 1, 0);
+    float width = (line.startWidth + (line.endWidth - line.startWidth) * k) * line.widthMultiplier;
+    left = p - side * (width / 2);
+    right = p + side * (width / 2);
+    const Color& a = line.startColor;
+    const Color& b = line.endColor;
+    c = Mul({a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
+             a.a + (b.a - a.a) * k},
+            tint);
+  };
+  Vector3 l0, r0, l1, r1;
+  Color c0, c1;
+  const UvRect& white = font_.white();
+  auto segment = [&](std::size_t j) {
+    sample(j, l1, r1, c1);
+    out_->world.Quad(l0, l1, r1, r0, white,
+                     {(c0.r + c1.r) / 2, (c0.g + c1.g) / 2, (c0.b + c1.b) / 2,
+                      (c0.a + c1.a) / 2});
+    l0 = l1;
+    r0 = r1;
+    c0 = c1;
+  };
+  sample(0, l0, r0, c0);
+  for (std::size_t i = step;; i += step) {
+    std::size_t j = std::min(i, n - 1);
+    segment(j);
+    if (j == n - 1) break;
+  }
+  if (line.loop) segment(0);
+  ++out_->stats.lines;
+}
+
+void DrawListBuilder::AddLabels(const engine::HudText& hud) {
+  for (const engine::HudLabel& label : hud.labels()) {
+    engine::Vector2 at;
+    if (label.color.a <= 0 || !camera_->WorldToScreen(label.position(), screen_, at)) continue;
+    TextStyle style;
+    style.pixelSize = label.size > 0 ? static_cast<float>(label.size) : 28;
+    style.color = label.color;
+    style.align = HorizontalAlign::Center;
+    layout_.Layout(font_, label.text, style);
+    // Centred on the anchor's point, with a soft shadow so it reads over water and sand alike.
+    Vector3 origin(at.x - layout_.width() / 2, at.y + layout_.height() / 2, 0);
+    const float shadow = std::max(1.0f, style.pixelSize / 14);
+    out_->labels.Text(layout_, origin + Vector3(shadow, -shadow, 0), {1, 0, 0}, {0, 1, 0},
+                      {0, 0, 0, 0.45f});
+    out_->labels.Text(layout_, origin, {1, 0, 0}, {0, 1, 0}, {1, 1, 1, 1});
+    ++out_->stats.labels;
+  }
+}
+
+void DrawListBuilder::AddBackdrop() {
+  out_->backdrop = true;
+  const float y = kBackdropLevel;
+  auto add = [&](engine::PrimitiveType shape, Vector3 at, Vector3 size, Color c, MeshPass pass) {
+    Matrix4 m = glm::scale(glm::translate(Matrix4(1), at), size);
+    SurfaceLook look = pass == MeshPass::Water ? SurfaceLook::Water : SurfaceLook::Lit;
+    out_->Pass(pass, shape).push_back({m, {c.r, c.g, c.b, c.a}, {static_cast<float>(look), 0, 0, 0}});
+  };
+  // An island under the park, a lawn on a beach, in the sea. The lawn goes first: it covers
+  // most of the beach, whose hidden part the depth test then skips.
+  add(engine::PrimitiveType::Cylinder, {-25, y - 0.15f, 110}, {100, 0.6f, 41},
+      Color::FromBytes(112, 186, 86), MeshPass::Backdrop);
+  add(engine::PrimitiveType::Cylinder, {-25, y - 0.3f, 108}, {112, 0.6f, 50},
+      Color::FromBytes(238, 212, 150), MeshPass::Backdrop);
+  add(engine::PrimitiveType::Plane, {-25, y, 140}, {90, 1, 90}, Color::FromBytes(30, 150, 225),
+      MeshPass::Water);
+}
+
+}  // namespace app

@@ -1,0 +1,180 @@
+// The front end's commands: play, screenshot, framebench.
+#include "app/FrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <iomanip>
+#include <vector>
+
+#include "app/AdOverlay.h"
+#include "app/BenchCrowd.h"
+#include "app/FontAtlas.h"
+#include "app/GameLoop.h"
+#include "app/GameWindow.h"
+#include "app/RenderTarget.h"
+#include "app/SceneRenderer.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/SimulatedAdService.h"
+#include "scene/GameSession.h"
+
+namespace app {
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+// Frames drawn before the one that is kept, so the picture comes from a renderer that has
+// been running (buffers grown, the water moving) as it would in play.
+constexpr int kWarmFrames = 3;
+
+// Pictures need no screen: where there is no display, SDL draws off screen (EGL).
+void ChooseHeadlessDriver() {
+  if (!GameWindow::DisplayProblem().empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+}
+
+void SetScreen(scene::GameSession& session, int width, int height) {
+  engine::InputState& in = session.scene().input();
+  in.screenWidth = width;
+  in.screenHeight = height;
+  in.orientation = width >= height ? engine::ScreenOrientation::LandscapeLeft
+                                   : engine::ScreenOrientation::Portrait;
+}
+
+}  // namespace
+
+std::string FrontEnd::DisplayProblem() { return GameWindow::DisplayProblem(); }
+
+std::string FrontEnd::NoDisplayHelp(const std::string& problem) {
+  return "tycoon play: " + problem +
+         ".\n"
+         "  The game's window needs a desktop session. Without one, the game runs headless:\n"
+         "    tycoon run -                   drive it by hand, one command a line\n"
+         "                                   (advance 60, tree, log, store dump ...)\n"
+         "    tycoon run FILE                run a scenario script\n"
+         "    tycoon screenshot OUT.png      draw what a player would see into a picture\n"
+         "  or give it a virtual display:  xvfb-run -a tycoon play\n";
+}
+
+int FrontEnd::Play(scene::GameSession& session, const FrontEndOptions& options, std::ostream& out,
+                   std::ostream& err) {
+  if (std::string problem = DisplayProblem(); !problem.empty()) {
+    err << NoDisplayHelp(problem);
+    return 1;
+  }
+  try {
+    GameLoop loop(session, options, out);
+    return loop.Run();
+  } catch (const std::exception& e) {
+    err << "tycoon play: " << e.what() << "\n";
+    if (session.running()) session.Quit();
+    return 1;
+  }
+}
+
+int FrontEnd::Screenshot(scene::GameSession& session, const std::filesystem::path& file,
+                         const FrontEndOptions& options, std::ostream& out, std::ostream& err) {
+  ChooseHeadlessDriver();
+  try {
+    GameWindow window(WindowOptions{options.width, options.height, true, "Tycoon screenshot"});
+    FontAtlas font(FontAtlas::DefaultFontPath());
+    SceneRenderer renderer(font);
+    AdOverlay ad(font);
+    SpriteBuffer overlay;
+    RenderTarget target(options.width, options.height);
+    target.Bind();
+    const engine::Vector2 screen(static_cast<float>(options.width),
+                                 static_cast<float>(options.height));
+    const int frames = static_cast<int>(std::ceil(options.after / kStep - 1e-9));
+    for (int i = 0; i < frames; ++i) {
+      SetScreen(session, options.width, options.height);
+      session.Tick(kStep);
+      if (frames - i <= kWarmFrames) {
+        overlay.Clear();
+        ad.Paint(session.ads(), screen, overlay);
+        renderer.Render(session.scene(), options.width, options.height, &overlay);
+      }
+    }
+    SetScreen(session, options.width, options.height);
+    overlay.Clear();
+    ad.Paint(session.ads(), screen, overlay);
+    renderer.Render(session.scene(), options.width, options.height, &overlay);
+    target.WritePng(file);
+    RenderTarget::BindWindow();
+    out << "tycoon screenshot: " << file.string() << " (" << options.width << "x"
+        << options.height << ", after " << session.scene().time().time << " s of game time, "
+        << renderer.lastFrame().stats.meshes << " meshes)\n";
+    return 0;
+  } catch (const std::exception& e) {
+    err << "tycoon screenshot: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& options,
+                         std::ostream& out, std::ostream& err) {
+  ChooseHeadlessDriver();
+  using Clock = std::chrono::steady_clock;
+  try {
+    GameWindow window(WindowOptions{options.width, options.height, false, "Tycoon frame bench"});
+    // As fast as it can: the bench measures the frame, not the display's pace.
+    SDL_GL_SetSwapInterval(0);
+    FontAtlas font(FontAtlas::DefaultFontPath());
+    SceneRenderer renderer(font);
+    const int crowd = options.crowd >= 0 ? options.crowd : 250;
+    const int parts = BenchCrowd::Build(session.scene(), crowd);
+    const int frames = options.frames > 0 ? options.frames : 300;
+    std::vector<double> gameMs, drawMs;
+    gameMs.reserve(static_cast<std::size_t>(frames));
+    drawMs.reserve(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames + kWarmFrames; ++i) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+      }
+      int w = 0, h = 0;
+      window.DrawableSize(w, h);
+      SetScreen(session, w, h);
+      const auto t0 = Clock::now();
+      session.Tick(kStep);
+      const auto t1 = Clock::now();
+      renderer.Render(session.scene(), w, h, nullptr);
+      window.Swap();
+      glFinish();  // count the drawing itself, which a software renderer does on other threads
+      const auto t2 = Clock::now();
+      if (i < kWarmFrames) continue;
+      gameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    auto mean = [](const std::vector<double>& v) {
+      double s = 0;
+      for (double x : v) s += x;
+      return v.empty() ? 0 : s / static_cast<double>(v.size());
+    };
+    std::vector<double> total(gameMs.size());
+    for (std::size_t i = 0; i < total.size(); ++i) total[i] = gameMs[i] + drawMs[i];
+    std::vector<double> sorted = total;
+    std::sort(sorted.begin(), sorted.end());
+    const double p95 = sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100];
+    const FrameReport& f = renderer.lastFrame();
+    int w = 0, h = 0;
+    window.DrawableSize(w, h);
+    out << std::fixed << std::setprecision(2) << "tycoon framebench: " << frames << " frames at "
+        << w << "x" << h << " on " << window.rendererName() << "\n"
+        << "  " << crowd << " figures standing in for the park (" << parts << " parts), "
+        << session.scene().objectCount() << " objects, " << f.stats.meshes << " meshes drawn, "
+        << f.stats.culled << " outside the view, " << f.stats.particles << " particles, "
+        << f.drawCalls << " draw calls\n"
+        << "  a frame: " << mean(total) << " ms on average (game " << mean(gameMs)
+        << " ms, drawing " << mean(drawMs) << " ms), 95% within " << p95 << " ms, slowest "
+        << (sorted.empty() ? 0 : sorted.back()) << " ms\n"
+        << "  that is " << (mean(total) > 0 ? 1000 / mean(total) : 0)
+        << " frames a second at most\n";
+    return 0;
+  } catch (const std::exception& e) {
+    err << "tycoon framebench: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,194 @@
+// The interactive loop.
+#include "app/GameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Services.h"
+#include "engine/platform/SimulatedAdService.h"
+#include "engine/present/AudioSource.h"
+#include "game/presentation/AudioController.h"
+#include "scene/GameSession.h"
+
+namespace app {
+
+GameLoop::GameLoop(scene::GameSession& session, const FrontEndOptions& options, std::ostream& out)
+    : session_(session),
+      options_(options),
+      out_(out),
+      window_(WindowOptions{options.width, options.height, false, "Tycoon"}),
+      font_(FontAtlas::DefaultFontPath()),
+      renderer_(font_),
+      dev_(window_.window(), window_.context()),
+      ad_(font_),
+      clock_(static_cast<double>(SDL_GetPerformanceFrequency()), window_.RefreshInterval()) {
+  stats_.vsync = window_.vsync();
+  stats_.renderer = window_.rendererName();
+  stats_.audio = audio_.open() ? audio_.status() : "silent: " + audio_.status();
+}
+
+float GameLoop::MusicVolume() const {
+  // The game switches its sound by enabling and disabling its main audio source.
+  AudioController* ac = AudioController::Instances;
+  if (!ac) return 0;
+  const engine::AudioSource* src = ac->MainSource.get();
+  if (!src || !src->isActiveAndEnabled()) return 0;
+  return src->effectiveVolume();
+}
+
+void GameLoop::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  stats_.paused = paused;
+  input_.CancelAll(session_.scene().input());
+  session_.Pause(paused);
+  audio_.SetPaused(paused);
+  if (!paused) clock_.Reset();
+}
+
+void GameLoop::HandleEvent(const SDL_Event& e) {
+  const bool overlayHasMouse = dev_.Handle(e);
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true);
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
+      return;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focusLost_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focusLost_ = false;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimized_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          minimized_ = false;
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        default:
+          break;
+      }
+      SetPaused(focusLost_ || minimized_);
+      return;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) {
+        switch (e.key.keysym.sym) {
+          case SDLK_F11:
+            window_.ToggleFullscreen();
+            return;
+          case SDLK_F1:
+            dev_.Toggle();
+            return;
+          case SDLK_F2:
+            if (session_.ads().adShowing()) session_.ads().PlayerWatch();
+            return;
+          default:
+            break;
+        }
+      }
+      // The ad has the screen: the back key does not reach the game under it.
+      if (session_.ads().adShowing()) return;
+      input_.Handle(e);
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      // The overlay's window keeps the mouse's presses for itself.
+      if (overlayHasMouse && e.tfinger.touchId == InputRouter::kMouseTouchId) return;
+      input_.Handle(e);
+      return;
+    default:
+      return;
+  }
+}
+
+void GameLoop::Frame() {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  int width = 0, height = 0;
+  window_.DrawableSize(width, height);
+  const engine::Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+
+  engine::InputState& in = session_.scene().input();
+  engine::SimulatedAdService& ads = session_.ads();
+  if (ads.adShowing()) {
+    // The ad covers the game: the game's fingers lift, and taps go to the ad.
+    if (!adWasShowing_) input_.CancelAll(in);
+    adInput_.ClearEdges();
+    input_.BeginFrame(adInput_, width, height);
+    in.screenWidth = width;
+    in.screenHeight = height;
+    if (adInput_.pointerUp) ad_.Tap(ads, adInput_.pointerPosition, screen);
+  } else {
+    if (adWasShowing_) input_.CancelAll(adInput_);
+    input_.BeginFrame(in, width, height);
+  }
+  adWasShowing_ = ads.adShowing();
+
+  const float dt = clock_.Tick(SDL_GetPerformanceCounter());
+  stats_.stepSeconds = dt;
+  session_.Tick(dt);
+  if (engine::Application::quitRequested()) quit_ = true;
+  audio_.SetVolume(MusicVolume());
+
+  overlay_.Clear();
+  ad_.Paint(ads, screen, overlay_);
+  stats_.width = width;
+  stats_.height = height;
+  dev_.PaintFallback(stats_, session_, font_, overlay_, width, height);
+  renderer_.Render(session_.scene(), width, height, &overlay_);
+  stats_.frame = renderer_.lastFrame();
+  dev_.Draw(stats_, session_);
+
+  const float workMs =
+      std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+  stats_.frameMs = workMs;
+  msWindow_ += workMs;
+  if (++msFrames_ >= 60) {
+    stats_.averageMs = msWindow_ / static_cast<float>(msFrames_);
+    msWindow_ = 0;
+    msFrames_ = 0;
+  }
+  window_.Swap();
+  // Where the swap does not wait for the display (no vsync, a virtual display), wait here,
+  // so the game runs at the display's pace rather than as fast as it can.
+  const float interval = window_.RefreshInterval();
+  const float spent = std::chrono::duration<float>(Clock::now() - start).count();
+  if (spent < interval - 0.001f) {
+    SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+  }
+}
+
+int GameLoop::Run() {
+  out_ << "tycoon: playing in a " << options_.width << "x" << options_.height
+       << " window (" << stats_.renderer << "); F1 developer overlay, F11 full screen, Escape back"
+       << std::endl;
+  while (!quit_) {
+    SDL_Event e;
+    if (paused_) {
+      // Nothing runs while paused; wake up for events only.
+      if (SDL_WaitEventTimeout(&e, 250)) HandleEvent(e);
+    }
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (quit_ || paused_) continue;
+    Frame();
+    if (options_.frames >= 0 && ++frames_ >= options_.frames) quit_ = true;
+  }
+  // Quitting is what saves the time the player left.
+  session_.Quit();
+  return 0;
+}
+
+}  // namespace app

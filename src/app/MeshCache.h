@@ -1,0 +1,52 @@
+// The GL side of the low-poly shapes: one vertex buffer per shape, built once, and for each
+// shape one instance buffer per mesh pass, reused every frame. A frame draws each shape that has
+// instances with one instanced call per pass; the instance buffers only grow (to half again
+// what was needed) and are otherwise overwritten in place, so a steady frame allocates nothing,
+// neither here nor in the driver.
+//
+// (Pulling the vertices and instances from textures by gl_VertexID, to spare the software
+// renderer its per-instance set-up, was tried and measured slower: its texel fetches per vertex
+// cost more than the set-up they save.)
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "app/DrawList.h"
+#include "app/PrimitiveMesh.h"
+
+namespace app {
+
+class MeshCache {
+ public:
+  // Needs a current GL context.
+  MeshCache();
+  ~MeshCache();
+  MeshCache(const MeshCache&) = delete;
+  MeshCache& operator=(const MeshCache&) = delete;
+
+  // Uploads the instances into the shape's buffer for this pass and draws them in one call.
+  void Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances);
+
+  int drawCalls() const { return drawCalls_; }
+  void ResetCounters() { drawCalls_ = 0; }
+
+ private:
+  struct Stream {
+    GLuint vao = 0;
+    GLuint buffer = 0;
+    std::size_t capacity = 0;  // instances
+  };
+  struct Shape {
+    GLuint vertices = 0;
+    GLsizei vertexCount = 0;
+    std::array<Stream, kMeshPassCount> streams;
+  };
+  std::array<Shape, kPrimitiveCount> shapes_{};
+  int drawCalls_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,178 @@
+// Builds the low-poly shapes. Curved shapes use few segments on purpose: the game is drawn in a
+// faceted style and a software renderer has to draw hundreds of them every frame.
+#include "app/PrimitiveMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace app {
+namespace {
+
+using engine::Vector3;
+
+constexpr int kRoundSegments = 6;  // around a sphere, cylinder, cone or torus
+constexpr int kSphereRings = 4;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Adds one flat triangle, turned so its normal points away from `inside` (a point known to be
+// inside the shape near this face). Building with an inside point keeps every builder below
+// short and makes the outward winding impossible to get wrong.
+void Tri(PrimitiveMesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 inside) {
+  Vector3 n = glm::cross(b - a, c - a);
+  float len = glm::length(n);
+  if (len < 1e-8f) return;  // a degenerate sliver at a pole
+  n /= len;
+  if (glm::dot(n, a - inside) < 0) {
+    std::swap(b, c);
+    n = -n;
+  }
+  m.vertices.push_back({a, n});
+  m.vertices.push_back({b, n});
+  m.vertices.push_back({c, n});
+}
+
+void QuadFace(PrimitiveMesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 inside) {
+  Tri(m, a, b, c, inside);
+  Tri(m, a, c, d, inside);
+}
+
+Vector3 Ring(float angle, float radius, float y) {
+  return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
+
+void BuildCube(PrimitiveMesh& m) {
+  const Vector3 o(0, 0, 0);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float side : {-0.5f, 0.5f}) {
+      Vector3 c[4];
+      for (int i = 0; i < 4; ++i) {
+        float u = (i == 1 || i == 2) ? 0.5f : -0.5f;
+        float v = (i >= 2) ? 0.5f : -0.5f;
+        Vector3 p;
+        p[axis] = side;
+        p[(axis + 1) % 3] = u;
+        p[(axis + 2) % 3] = v;
+        c[i] = p;
+      }
+      QuadFace(m, c[0], c[1], c[2], c[3], o);
+    }
+  }
+}
+
+// A lathe: rings of (radius, y) pairs turned round the y axis, from the bottom up.
+void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& profile) {
+  for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
+    auto [r0, y0] = profile[r];
+    auto [r1, y1] = profile[r + 1];
+    Vector3 inside(0, (y0 + y1) / 2, 0);
+    for (int s = 0; s < kRoundSegments; ++s) {
+      float a0 = 2 * kPi * s / kRoundSegments;
+      float a1 = 2 * kPi * (s + 1) / kRoundSegments;
+      Vector3 p00 = Ring(a0, r0, y0), p01 = Ring(a1, r0, y0);
+      Vector3 p10 = Ring(a0, r1, y1), p11 = Ring(a1, r1, y1);
+      if (r0 > 1e-6f) Tri(m, p00, p01, p11, inside);
+      if (r1 > 1e-6f) Tri(m, p00, p11, p10, inside);
+      // A flat end cap closes a profile that starts or stops away from the axis.
+    }
+  }
+  auto cap = [&](float radius, float y, float inwardY) {
+    if (radius < 1e-6f) return;
+    Vector3 centre(0, y, 0), inside(0, y + inwardY, 0);
+    for (int s = 0; s < kRoundSegments; ++s) {
+      float a0 = 2 * kPi * s / kRoundSegments;
+      float a1 = 2 * kPi * (s + 1) / kRoundSegments;
+      Tri(m, centre, Ring(a0, radius, y), Ring(a1, radius, y), inside);
+    }
+  };
+  cap(profile.front().first, profile.front().second, 0.1f);
+  cap(profile.back().first, profile.back().second, -0.1f);
+}
+
+void BuildSphere(PrimitiveMesh& m, float radius, float yLow, float yHigh) {
+  // Lower half-sphere centred at yLow, upper one at yHigh: a capsule when they differ.
+  std::vector<std::pair<float, float>> profile;
+  for (int i = 0; i <= kSphereRings / 2; ++i) {
+    float t = -kPi / 2 + kPi * i / kSphereRings;
+    profile.emplace_back(std::cos(t) * radius, yLow + std::sin(t) * radius);
+  }
+  for (int i = kSphereRings / 2; i <= kSphereRings; ++i) {
+    float t = -kPi / 2 + kPi * i / kSphereRings;
+    profile.emplace_back(std::cos(t) * radius, yHigh + std::sin(t) * radius);
+  }
+  profile.front().first = 0;
+  profile.back().first = 0;
+  BuildLathe(m, profile);
+}
+
+void BuildPlane(PrimitiveMesh& m) {
+  constexpr int kCells = 10;
+  for (int i = 0; i < kCells; ++i) {
+    for (int j = 0; j < kCells; ++j) {
+      float x0 = -5 + i, x1 = x0 + 1, z0 = -5 + j, z1 = z0 + 1;
+      Vector3 below((x0 + x1) / 2, -1, (z0 + z1) / 2);
+      QuadFace(m, {x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}, below);
+    }
+  }
+}
+
+void BuildQuad(PrimitiveMesh& m) {
+  // Faces -z: the point "inside" lies behind it, at +z.
+  QuadFace(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, 1});
+}
+
+void BuildTorus(PrimitiveMesh& m) {
+  constexpr float kRing = 0.375f, kTube = 0.125f;
+  constexpr int kTubeSegments = 6;
+  constexpr int kRingSegments = 14;
+  auto point = [&](int i, int j) {
+    float a = 2 * kPi * i / kRingSegments, b = 2 * kPi * j / kTubeSegments;
+    float r = kRing + kTube * std::cos(b);
+    return Vector3(std::cos(a) * r, kTube * std::sin(b), std::sin(a) * r);
+  };
+  for (int i = 0; i < kRingSegments; ++i) {
+    for (int j = 0; j < kTubeSegments; ++j) {
+      float a = 2 * kPi * (i + 0.5f) / kRingSegments;
+      Vector3 inside(std::cos(a) * kRing, 0, std::sin(a) * kRing);
+      QuadFace(m, point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), inside);
+    }
+  }
+}
+
+}  // namespace
+
+PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
+  PrimitiveMesh m;
+  switch (type) {
+    case engine::PrimitiveType::Cube:
+      BuildCube(m);
+      break;
+    case engine::PrimitiveType::Sphere:
+      BuildSphere(m, 0.5f, 0, 0);
+      break;
+    case engine::PrimitiveType::Cylinder:
+      BuildLathe(m, {{0.5f, -1}, {0.5f, 1}});
+      break;
+    case engine::PrimitiveType::Capsule:
+      BuildSphere(m, 0.5f, -0.5f, 0.5f);
+      break;
+    case engine::PrimitiveType::Plane:
+      BuildPlane(m);
+      break;
+    case engine::PrimitiveType::Quad:
+      BuildQuad(m);
+      break;
+    case engine::PrimitiveType::Cone:
+      BuildLathe(m, {{0.5f, -0.5f}, {0, 0.5f}});
+      break;
+    case engine::PrimitiveType::Torus:
+      BuildTorus(m);
+      break;
+  }
+  for (const MeshVertex& v : m.vertices) {
+    m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
+  }
+  return m;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// The GL side of the sprite lists: the font atlas as a texture, one shader, and a few vertex
+// streams (world sprites, floating labels, game UI, overlays), each with its own buffer that is
+// reused every frame and only grows. One draw call per stream.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstddef>
+
+#include "app/FontAtlas.h"
+#include "app/GlProgram.h"
+#include "app/SpriteBuffer.h"
+#include "engine/core/Math.h"
+
+namespace app {
+
+class SpriteRenderer {
+ public:
+  enum Stream { kWorld = 0, kLabels = 1, kUi = 2, kOverlay = 3, kStreamCount = 4 };
+
+  // Needs a current GL context; uploads the atlas.
+  explicit SpriteRenderer(const FontAtlas& atlas);
+  ~SpriteRenderer();
+  SpriteRenderer(const SpriteRenderer&) = delete;
+  SpriteRenderer& operator=(const SpriteRenderer&) = delete;
+
+  // Draws the buffer with the given matrix, blended. Depth testing is the caller's choice.
+  void Draw(Stream stream, const SpriteBuffer& sprites, const engine::Matrix4& mvp);
+  // Pixels (origin bottom left) to clip space.
+  static engine::Matrix4 ScreenMatrix(float width, float height);
+
+  int drawCalls() const { return drawCalls_; }
+  void ResetCounters() { drawCalls_ = 0; }
+
+ private:
+  struct Buffer {
+    GLuint vao = 0, vbo = 0;
+    std::size_t capacity = 0;  // vertices
+  };
+  GlProgram program_;
+  GLint mvp_ = -1, atlasUniform_ = -1;
+  GLuint texture_ = 0;
+  std::array<Buffer, kStreamCount> buffers_{};
+  int drawCalls_ = 0;
+};
+
+}  // namespace app

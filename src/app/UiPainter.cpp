@@ -1,0 +1,236 @@
+// The UI painter: images, fills and texts of the engine's UI model as sprite quads.
+#include "app/UiPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+bool IsGreyMaterial(const std::string& name) {
+  std::string lower;
+  for (char c : name) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  return lower.find("nocolor") != std::string::npos || lower.find("grey") != std::string::npos ||
+         lower.find("gray") != std::string::npos;
+}
+
+// The canvas at the top of a graphic's tree, or nullptr.
+const engine::Canvas* RootCanvas(const engine::GameObject& obj) {
+  const engine::Canvas* root = nullptr;
+  for (const engine::Transform* t = &obj.transform(); t; t = t->parent()) {
+    if (auto* c = t->gameObject().GetComponent<engine::Canvas>()) root = c;
+  }
+  return root;
+}
+
+// The rect's local frame in world space: origin at its lower-left corner, axes per rect unit.
+struct Frame {
+  Vector3 origin, axisX, axisY;
+  float width = 0, height = 0;
+  Vector3 At(float x, float y) const { return origin + x * axisX + y * axisY; }
+};
+
+bool FrameOf(const engine::Graphic& g, Frame& f) {
+  const engine::RectTransform* rt = g.rectTransform();
+  if (!rt) return false;
+  engine::Rect r = rt->rect();
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  if (r.width <= 0 || r.height <= 0) return false;
+  f.origin = c[0];
+  f.axisX = (c[3] - c[0]) / r.width;
+  f.axisY = (c[1] - c[0]) / r.height;
+  f.width = r.width;
+  f.height = r.height;
+  return true;
+}
+
+// Where a ray from a point inside the unit square at an angle leaves it.
+Vector2 ExitPoint(Vector2 c, float angle) {
+  Vector2 d(std::cos(angle), std::sin(angle));
+  float t = 1e9f;
+  if (d.x > 1e-6f) t = std::min(t, (1 - c.x) / d.x);
+  if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
+  if (d.y > 1e-6f) t = std::min(t, (1 - c.y) / d.y);
+  if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
+  return c + d * t;
+}
+
+}  // namespace
+
+Color UiPainter::Greyed(const Color& c) {
+  float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  float g = 0.25f + 0.6f * lum;
+  return {g, g, g, c.a};
+}
+
+int UiPainter::Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& world) {
+  auto* ui = scene.FindSystem<engine::UISystem>();
+  if (!ui) return 0;
+  int count = 0;
+  ui->ForEachGraphic([&](engine::Graphic& g) {
+    const engine::Canvas* root = RootCanvas(g.gameObject());
+    SpriteBuffer& out =
+        root && root->renderMode == engine::RenderMode::WorldSpace ? world : screen;
+    if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
+      PaintImage(*image, out);
+      ++count;
+    } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
+      PaintText(*text, out);
+      ++count;
+    }
+  });
+  return count;
+}
+
+void UiPainter::RoundedBox(SpriteBuffer& out, const FontAtlas& font, const Vector3& origin,
+                           const Vector3& axisX, const Vector3& axisY, float width, float height,
+                           float radius, const Color& color) {
+  radius = std::clamp(radius, 0.0f, std::min(width, height) / 2);
+  const UvRect& b = font.box();
+  // The box picture's corner share of its side, in uv.
+  const float cu = (b.u1 - b.u0) * FontAtlas::kBoxRadius / FontAtlas::kPictureSize;
+  const float cv = (b.v1 - b.v0) * FontAtlas::kBoxRadius / FontAtlas::kPictureSize;
+  const float xs[4] = {0, radius, width - radius, width};
+  const float ys[4] = {0, radius, height - radius, height};
+  const float us[4] = {b.u0, b.u0 + cu, b.u1 - cu, b.u1};
+  // The picture's top row is v0, so v runs the other way from y.
+  const float vs[4] = {b.v1, b.v1 - cv, b.v0 + cv, b.v0};
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      auto at = [&](float x, float y) { return origin + x * axisX + y * axisY; };
+      UvRect uv{us[i], vs[j + 1], us[i + 1], vs[j]};
+      out.Quad(at(xs[i], ys[j]), at(xs[i], ys[j + 1]), at(xs[i + 1], ys[j + 1]),
+               at(xs[i + 1], ys[j]), uv, color);
+    }
+  }
+}
+
+void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
+  Frame f;
+  if (!FrameOf(image, f)) return;
+  Color color = image.drawColor();
+  if (IsGreyMaterial(image.material)) color = Greyed(color);
+  if (color.a <= 0) return;
+  const bool rounded = !image.sprite.empty();
+  const float radius = rounded ? std::min(14.0f, std::min(f.width, f.height) * 0.3f) : 0;
+
+  float x0 = 0, y0 = 0, x1 = f.width, y1 = f.height;
+  if (image.type == engine::Image::Type::Filled) {
+    const float fill = image.fillAmount();
+    if (fill <= 0) return;
+    using FM = engine::Image::FillMethod;
+    if (image.fillMethod == FM::Horizontal) {
+      if (image.fillOrigin == 1) {
+        x0 = f.width * (1 - fill);
+      } else {
+        x1 = f.width * fill;
+      }
+    } else if (image.fillMethod == FM::Vertical) {
+      if (image.fillOrigin == 1) {
+        y0 = f.height * (1 - fill);
+      } else {
+        y1 = f.height * fill;
+      }
+    } else if (fill < 1) {
+      // Radial fills: a pie from the centre (360), an edge's middle (180) or a corner (90).
+      Vector2 centre(0.5f, 0.5f);
+      float start = 0, sweep = 2 * kPi;
+      const int o = std::clamp(image.fillOrigin, 0, 3);
+      // Each origin's sweep, given by its lowest angle (maths convention, counter-clockwise).
+      constexpr float kLowest[4] = {0, -kPi / 2, -kPi, kPi / 2};
+      if (image.fillMethod == FM::Radial360) {
+        constexpr float kTowards[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+        start = kTowards[o];
+      } else if (image.fillMethod == FM::Radial180) {
+        constexpr Vector2 kCentres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        centre = kCentres[o];
+        start = kLowest[o];
+        sweep = kPi;
+      } else {
+        constexpr Vector2 kCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        centre = kCorners[o];
+        start = kLowest[o];
+        sweep = kPi / 2;
+      }
+      // A clockwise fill turns the other way, from the other end of a partial sweep.
+      const float dir = image.fillClockwise ? -1.0f : 1.0f;
+      if (image.fillMethod != FM::Radial360 && image.fillClockwise) start += sweep;
+      const float total = sweep * fill;
+      std::array<float, 64> angles{};
+      std::size_t n = 0;
+      constexpr int kSteps = 40;
+      for (int i = 0; i <= kSteps && n < angles.size(); ++i) angles[n++] = total * i / kSteps;
+      // The rect's corners inside the sweep keep the pie's edge on the rect.
+      for (Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        Vector2 d = corner - centre;
+        if (glm::length(d) < 1e-4f) continue;
+        float a = std::atan2(d.y, d.x);
+        float rel = std::fmod((a - start) * dir + 4 * kPi, 2 * kPi);
+        if (rel > 0 && rel < total && n < angles.size()) angles[n++] = rel;
+      }
+      std::sort(angles.begin(), angles.begin() + static_cast<std::ptrdiff_t>(n));
+      const Vector3 c3 = f.At(centre.x * f.width, centre.y * f.height);
+      const UvRect& w = font_.white();
+      for (std::size_t i = 0; i + 1 < n; ++i) {
+        Vector2 p = ExitPoint(centre, start + dir * angles[i]);
+        Vector2 q = ExitPoint(centre, start + dir * angles[i + 1]);
+        out.Triangle(c3, f.At(p.x * f.width, p.y * f.height), f.At(q.x * f.width, q.y * f.height),
+                     {w.u0, w.v0}, {w.u0, w.v0}, {w.u0, w.v0}, color);
+      }
+      return;
+    }
+  }
+  if (rounded) {
+    RoundedBox(out, font_, f.At(x0, y0), f.axisX, f.axisY, x1 - x0, y1 - y0, radius, color);
+  } else {
+    out.Quad(f.At(x0, y0), f.At(x0, y1), f.At(x1, y1), f.At(x1, y0), font_.white(), color);
+  }
+}
+
+void UiPainter::PaintText(const engine::Text& text, SpriteBuffer& out) {
+  if (text.text.empty()) return;
+  Frame f;
+  if (!FrameOf(text, f)) return;
+  Color color = text.drawColor();
+  if (IsGreyMaterial(text.material)) color = Greyed(color);
+  if (color.a <= 0) return;
+  const int anchor = static_cast<int>(text.alignment);
+  TextStyle style;
+  style.pixelSize = static_cast<float>(std::max(1, text.fontSize));
+  style.lineSpacing = text.lineSpacing;
+  style.richText = text.supportRichText;
+  style.color = color;
+  style.wrapWidth = f.width;
+  style.alignWidth = f.width;
+  style.align = anchor % 3 == 0 ? HorizontalAlign::Left
+                : anchor % 3 == 1 ? HorizontalAlign::Center
+                                  : HorizontalAlign::Right;
+  layout_.Layout(font_, text.text, style);
+  // The block hangs below its top edge; place that edge by the vertical alignment.
+  const int row = anchor / 3;
+  float top = row == 0 ? f.height : row == 1 ? (f.height + layout_.height()) / 2 : layout_.height();
+  // Colour tags give their own colour (faded with the graphic's alpha), the rest is drawn in
+  // the graphic's colour.
+  out.Text(layout_, f.At(0, top), f.axisX, f.axisY, {1, 1, 1, 1});
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+// Draws the game's on-screen UI from the engine's UI model with the game's own quads and
+// letters: images (plain, rounded when they name a sprite, filled in part for bars and
+// timers), texts with their size, alignment and colour tags, every one in its graphic's draw
+// colour (its colour times the tint its button gives it, which is how buttons show their
+// colour block states). A graphic with the "NoColor" material (the upgrade buttons' greyed look)
+// is drawn in grey. Order and visibility are the UI system's: canvases by sorting order,
+// children over parents, switched-off parts not at all.
+//
+// Screen-space canvases go to the screen list in pixels; world-space canvases to the world
+// list, where they are depth-tested with the scene.
+#pragma once
+
+#include "app/FontAtlas.h"
+#include "app/SpriteBuffer.h"
+#include "app/TextLayout.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace app {
+
+class UiPainter {
+ public:
+  explicit UiPainter(const FontAtlas& font) : font_(font) {}
+
+  // Fills `screen` (and adds to `world`) from the scene's UI; returns the graphics drawn.
+  int Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& world);
+
+  // The greyed version of a colour: its brightness in grey, a little lighter.
+  static engine::Color Greyed(const engine::Color& c);
+
+  // A rounded box over the quad ll-ul-ur-lr, its corners `radius` units of the quad's own
+  // space (ppu: quad units per axis unit) round, in nine slices.
+  static void RoundedBox(SpriteBuffer& out, const FontAtlas& font, const engine::Vector3& origin,
+                         const engine::Vector3& axisX, const engine::Vector3& axisY, float width,
+                         float height, float radius, const engine::Color& color);
+
+ private:
+  void PaintImage(const engine::Image& image, SpriteBuffer& out);
+  void PaintText(const engine::Text& text, SpriteBuffer& out);
+
+  const FontAtlas& font_;
+  TextLayout layout_;
+};
+
+}  // namespace app

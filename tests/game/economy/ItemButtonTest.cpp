@@ -1,0 +1,152 @@
+// The upgrade buttons on the scene's main panel: texts, greying, the purchase and what it
+// charges, the analytics events per world and the speed upgrade's visitor reveal.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/TraceRecorder.h"
+#include "engine/present/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "game/economy/CoinsController.h"
+#include "game/economy/ItemButton.h"
+#include "game/economy/MainPanelController.h"
+#include "game/tables/DataController.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+const char* const kBar = "UIRoot/MainPanel/UpgradePanel/";
+
+class ItemButtonTest : public testsupport::GameFixture {
+ protected:
+  ItemButtonTest() : traces(session->platformTraces()) {
+    session->Tick(kDt);  // start-up; the panel's buttons are initialised
+    traces.Clear();
+  }
+
+  engine::GameObject& Obj(const std::string& button, const std::string& child = "") {
+    engine::GameObject* o =
+        session->scene().FindPath(kBar + button + (child.empty() ? "" : "/" + child));
+    if (!o) throw std::runtime_error("no " + button + "/" + child);
+    return *o;
+  }
+  std::string Text(const std::string& button, const char* child) {
+    return Obj(button, child).GetComponent<engine::Text>()->text;
+  }
+  bool Grey(const std::string& button) {
+    return Obj(button).GetComponent<engine::Image>()->material == "NoColor";
+  }
+  // A tap as the player makes it, then one frame so every button refreshes.
+  void Tap(const std::string& button) {
+    session->scene().System<engine::UISystem>().Tap(*Obj(button).GetComponent<engine::Button>());
+    session->Tick(kDt);
+  }
+  std::vector<std::string> Events() { return traces.Texts("event"); }
+  float Balance() { return store().GetFloat("currentCoins_World_1", -1); }
+
+  engine::TraceRecorder& traces;
+};
+
+TEST_F(ItemButtonTest, AtLaunchEachButtonShowsItsLevelAndNextPrice) {
+  EXPECT_EQ(Text("ToolsButton", "LvText"), "Lv.1");
+  EXPECT_EQ(Text("ToolsButton", "LvPrice"), "$ 20.00K");
+  EXPECT_EQ(Text("SpeedButton", "LvPrice"), "$ 7.00K");
+  EXPECT_EQ(Text("GarbageButton", "LvPrice"), "$ 40.00K");
+  EXPECT_TRUE(Grey("ToolsButton")) << "a fresh install has no coins";
+}
+
+TEST_F(ItemButtonTest, BuyingChargesTheNewLevelsPrice) {
+  auto& rows = DataController::Instance().CapacityDataList;
+  rows.Add(3, {3, 0.08f, 100});
+  rows.Add(4, {4, 0.1f, 150});
+  store().SetInt("m_iToolsLv_World_1", 3);
+  store().SetFloat("currentCoins_World_1", 120);
+  session->Tick(kDt);
+  EXPECT_FALSE(Grey("ToolsButton")) << "120 is above the price of 100";
+  Tap("ToolsButton");
+  EXPECT_EQ(store().GetInt("m_iToolsLv_World_1", -1), 4);
+  EXPECT_EQ(Balance(), 0) << "charged 150, not the 100 shown; the balance stops at 0";
+  EXPECT_EQ(Text("ToolsButton", "LvText"), "Lv.4");
+  EXPECT_EQ(Text("ToolsButton", "LvPrice"), "$ 150.00K");
+}
+
+TEST_F(ItemButtonTest, NoPurchaseAtTheExactPriceOrAtTheTop) {
+  struct Case {
+    const char* button;
+    const char* key;
+    int level;
+    float balance;
+    const char* price;
+  };
+  for (const Case& c : {
+           Case{"ToolsButton", "m_iToolsLv_World_1", 1, 20, "$ 20.00K"},
+           Case{"SpeedButton", "m_iSpeedLv_World_1", 20, 1e6f, "Max"},
+           Case{"GarbageButton", "m_iGarbagelv_World_1", 20, 1e6f, "Max"},
+       }) {
+    store().SetInt(c.key, c.level);
+    store().SetFloat("currentCoins_World_1", c.balance);
+    session->Tick(kDt);
+    EXPECT_TRUE(Grey(c.button)) << c.button;
+    EXPECT_EQ(Text(c.button, "LvPrice"), c.price) << c.button;
+    Tap(c.button);
+    EXPECT_EQ(store().GetInt(c.key, -1), c.level) << c.button;
+    EXPECT_EQ(Balance(), c.balance) << c.button;
+    auto* animator = Obj(c.button).GetComponent<engine::Animator>();
+    EXPECT_EQ(animator->lastPlayed(), "LevelUpButton") << "a refused tap still bounces";
+  }
+}
+
+TEST_F(ItemButtonTest, EventsNameTheNewLevelOnlyInTheFirstWorld) {
+  store().SetFloat("currentCoins_World_1", 1000);
+  Tap("ToolsButton");
+  EXPECT_EQ(Events(), (std::vector<std::string>{"world1_tools_lv1", "world1_tools_lv2"}));
+
+  traces.Clear();
+  store().SetString("SecenesType", "World_2");
+  store().SetFloat("currentCoins_World_2", 1000);
+  Tap("ToolsButton");
+  EXPECT_EQ(store().GetInt("m_iToolsLv_World_2", -1), 2);
+  EXPECT_EQ(Events(), std::vector<std::string>{"world1_tools_lv1"});
+
+  traces.Clear();
+  store().SetFloat("currentCoins_World_2", 0);
+  Tap("SpeedButton");
+  EXPECT_EQ(Events(), std::vector<std::string>{"world1_speed_lv1"})
+      << "level 1 is reported on every tap, bought or not";
+}
+
+TEST_F(ItemButtonTest, SpeedUpToFifteenRevealsAVisitor) {
+  int reveals = 0;
+  ItemButton::OnSpeedQueueLvUp = [&] { ++reveals; };
+  store().SetFloat("currentCoins_World_1", 10000);
+  struct Case {
+    int from;
+    int reveals;
+  };
+  for (const Case& c : {Case{14, 1}, Case{15, 0}, Case{1, 1}}) {
+    reveals = 0;
+    store().SetInt("m_iSpeedLv_World_1", c.from);
+    Tap("SpeedButton");
+    EXPECT_EQ(store().GetInt("m_iSpeedLv_World_1", -1), c.from + 1);
+    EXPECT_EQ(reveals, c.reveals) << "from " << c.from;
+  }
+  reveals = 0;
+  Tap("ToolsButton");
+  EXPECT_EQ(reveals, 0) << "only speed reveals";
+}
+
+TEST_F(ItemButtonTest, InitShowsTheLevelOfTheSavedWorld) {
+  store().SetInt("m_iGarbagelv_World_3", 7);
+  store().SetString("SecenesType", "World_3");
+  auto* item = Obj("GarbageButton").GetComponent<ItemButton>();
+  item->Init();
+  EXPECT_EQ(Text("GarbageButton", "LvText"), "Lv.7");
+}
+
+}  // namespace
