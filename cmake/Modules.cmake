@@ -26,4 +26,5 @@ function(tycoon_test name dir)
                         tycoon_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "TYCOON_DATA_DIR=${PROJECT_BINARY_DIR}/data")
+  target_compile_definitions(${name} PRIVATE TYCOON_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
 endfunction()

@@ -7,6 +7,7 @@ void RegisterAreaCommands(ScenarioRunner& runner) {
   RegisterUiCommands(runner);
   RegisterEconomyCommands(runner);
   RegisterAdsCommands(runner);
+  RegisterParkCommands(runner);
 }
 
 }  // namespace cli

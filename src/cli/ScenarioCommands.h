@@ -29,5 +29,7 @@ void RegisterUiCommands(ScenarioRunner& runner);
 
 // ads ..., analytics (AdsCommands.cpp).
 void RegisterAdsCommands(ScenarioRunner& runner);
+// park, stage tap N, levelup set N
+void RegisterParkCommands(ScenarioRunner& runner);
 
 }  // namespace cli

@@ -116,10 +116,10 @@ void ScenarioRunner::Frames(int n) {
 }
 
 void ScenarioRunner::AdvanceTime(double seconds) {
-  // Whole frames of the current dt; what is left over is carried to the next advance, so many
-  // small advances add up to the same game as one long one.
+  // Whole frames of the current dt, rounded to the nearest frame; what is left over (either
+  // way) is carried to the next advance, so many small advances add up to one long one.
   owedTime_ += seconds;
-  while (owedTime_ >= dt_ - 1e-9) {
+  while (owedTime_ >= dt_ * 0.5) {
     session_->Tick(dt_);
     owedTime_ -= dt_;
   }

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (cl->command == "run") return RunScenario(*cl);
-    // --- desktop front end: play opens the window when there is one ---
+      // --- desktop front end: play opens the window when there is one ---
 #ifdef TYCOON_HAS_APP
     if (cl->command == "play") return PlayWindow(*cl, fe);
     if (cl->command == "screenshot") return TakeScreenshot(*cl, fe);

@@ -4,15 +4,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/present/AudioSource.h"
-#include "game/platform/SolimHelper.h"
-#include "game/presentation/AudioController.h"
 #include "game/frame/Controller.h"
 #include "game/frame/Logger.h"
+#include "game/platform/SolimHelper.h"
+#include "game/presentation/AudioController.h"
 #include "scene/MainPanelBuilder.h"
+#include "scene/ParkBuilder.h"
 
 namespace scene {
 
-void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& /*templates*/) {
+void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   engine::Scene::BuildScope build(s);
   engine::GameObject& game = s.CreateObject("Game");
   game.AddComponent<Logger>();
@@ -20,6 +21,7 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& /*templates*/) {
   auto* controller = game.AddComponent<Controller>();
   controller->UIRoot = &ui;
   BuildMainPanel(s, ui);
+  BuildPark(s, templates);
 
   // The hub's object: the native plugin sends its replies to this name.
   s.CreateObject("SolimHelper").AddComponent<SolimHelper>();

@@ -93,6 +93,8 @@ void GameSession::Quit() {
 }
 
 void GameSession::Tick(float dt) {
+  // A steered clock keeps pace with the game, so a scenario's real date moves as it plays.
+  if (manualClock_) manualClock_->Advance(dt);
   scene().Tick(dt);
   ads_->Tick(dt);  // platform services: the ad service's reports arrive between frames
 }

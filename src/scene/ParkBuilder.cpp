@@ -82,37 +82,46 @@ const std::array<StageDesign, 6>& Designs() {
   static const std::array<StageDesign, 6> designs = {{
       // 1: the spinning wheel slide: up the tower, a hop into the flume, over the pool.
       {"Wheel", Color::FromBytes(255, 90, 90),
-       WithApproach({{0, 4, 0}, {0, 4, 1.5f}, {2, 1.5f, 4}, {3, 0.3f, 6}, {5, 0, 7}, {9, 0, 7}}),
-       2, 4, 6, 7, "Seat"},
+       WithApproach({{0, 4, 0}, {0, 4, 1.5f}, {2, 1.5f, 4}, {3, 0.3f, 6}, {5, 0, 7}, {9, 0, 7}}), 2,
+       4, 6, 7, "Seat"},
       // 2: the tall slide: straight down the chute.
       {"TallSlide", Color::FromBytes(255, 200, 40),
-       WithApproach({{0, 6, 1}, {0, 6, 2}, {0, 2, 5}, {0, 0.3f, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4,
-       6, 7, nullptr},
+       WithApproach({{0, 6, 1}, {0, 6, 2}, {0, 2, 5}, {0, 0.3f, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6,
+       7, nullptr},
       // 3: the spiral slide: round and round the tower.
       {"Spiral", Color::FromBytes(160, 90, 255),
-       WithApproach({{0, 5, 1}, {2, 4, 3}, {0, 3, 5}, {-2, 2, 3}, {0, 1, 1}, {1, 0.3f, 5},
-                     {4, 0, 7}, {8, 0, 7}}),
+       WithApproach({{0, 5, 1},
+                     {2, 4, 3},
+                     {0, 3, 5},
+                     {-2, 2, 3},
+                     {0, 1, 1},
+                     {1, 0.3f, 5},
+                     {4, 0, 7},
+                     {8, 0, 7}}),
        2, 3, 8, 9, nullptr},
       // 4: the raft ride: wait for the raft, float across the wave pool.
       {"Raft", Color::FromBytes(60, 200, 120),
-       WithApproach({{0, 0.3f, 0}, {0, 0.3f, 1}, {2, 0.3f, 4}, {0, 0.3f, 6}, {3, 0, 8},
-                     {8, 0, 8}}),
+       WithApproach({{0, 0.3f, 0}, {0, 0.3f, 1}, {2, 0.3f, 4}, {0, 0.3f, 6}, {3, 0, 8}, {8, 0, 8}}),
        2, 4, 6, 7, "Raft"},
       // 5: the zip line: hook on, fly over the pool.
       {"ZipLine", Color::FromBytes(255, 120, 200),
-       WithApproach({{0, 5, 0}, {0, 5, 1}, {0, 3, 4}, {0, 1, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6,
-       7, "Hook"},
+       WithApproach({{0, 5, 0}, {0, 5, 1}, {0, 3, 4}, {0, 1, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6, 7,
+       "Hook"},
       // 6: the big bowl: whirl around the spinning bowl and drop out.
       {"Bowl", Color::FromBytes(70, 130, 255),
-       WithApproach({{0, 3, 0}, {0, 3, 1}, {2, 2, 3}, {0, 1, 5}, {-1, 0.3f, 6}, {3, 0, 8},
-                     {8, 0, 8}}),
+       WithApproach(
+           {{0, 3, 0}, {0, 3, 1}, {2, 2, 3}, {0, 1, 5}, {-1, 0.3f, 6}, {3, 0, 8}, {8, 0, 8}}),
        2, 4, 7, 8, "Seat"},
   }};
   return designs;
 }
 
-float StageX(int stage) { return kFirstStageX + kStageSpacing * static_cast<float>(stage); }
-std::string StageLayerName(int stage) { return "3D-Trigger-Lv" + std::to_string(stage + 1); }
+float StageX(int stage) {
+  return kFirstStageX + kStageSpacing * static_cast<float>(stage);
+}
+std::string StageLayerName(int stage) {
+  return "3D-Trigger-Lv" + std::to_string(stage + 1);
+}
 
 // ---------------------------------------------------------------- small builders
 
@@ -177,8 +186,8 @@ engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
   GameObject& model = Empty(s, "Model", holder);
   auto* animator = model.AddComponent<engine::Animator>();
   AddVisitorStates(*animator);
-  GameObject& body = Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0},
-                           {0.55f, 0.8f, 0.55f}, shirt);
+  GameObject& body =
+      Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
   Shape(s, "Head", body, PrimitiveType::Sphere, {0, 1.15f, 0}, {0.75f, 0.5f, 0.75f},
         Color::FromBytes(255, 214, 170));
   return *animator;
@@ -186,23 +195,47 @@ engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
 
 void AddVisitorBehaviour(GameObject& g, int stage, PlayerWaterPark*& out) {
   switch (stage) {
-    case 0: out = g.AddComponent<PlayerWaterPark_LV1>(); break;
-    case 1: out = g.AddComponent<PlayerWaterPark_LV2>(); break;
-    case 2: out = g.AddComponent<PlayerWaterPark_LV3>(); break;
-    case 3: out = g.AddComponent<PlayerWaterPark_LV4>(); break;
-    case 4: out = g.AddComponent<PlayerWaterPark_LV5>(); break;
-    default: out = g.AddComponent<PlayerWaterPark_LV6>(); break;
+    case 0:
+      out = g.AddComponent<PlayerWaterPark_LV1>();
+      break;
+    case 1:
+      out = g.AddComponent<PlayerWaterPark_LV2>();
+      break;
+    case 2:
+      out = g.AddComponent<PlayerWaterPark_LV3>();
+      break;
+    case 3:
+      out = g.AddComponent<PlayerWaterPark_LV4>();
+      break;
+    case 4:
+      out = g.AddComponent<PlayerWaterPark_LV5>();
+      break;
+    default:
+      out = g.AddComponent<PlayerWaterPark_LV6>();
+      break;
   }
 }
 
 void AddDeathBehaviour(GameObject& g, int stage) {
   switch (stage) {
-    case 0: g.AddComponent<PlayerDeathController_LV1>(); break;
-    case 1: g.AddComponent<PlayerDeathController_LV2>(); break;
-    case 2: g.AddComponent<PlayerDeathController_LV3>(); break;
-    case 3: g.AddComponent<PlayerDeathController_LV4>(); break;
-    case 4: g.AddComponent<PlayerDeathController_LV5>(); break;
-    default: g.AddComponent<PlayerDeathController_LV6>(); break;
+    case 0:
+      g.AddComponent<PlayerDeathController_LV1>();
+      break;
+    case 1:
+      g.AddComponent<PlayerDeathController_LV2>();
+      break;
+    case 2:
+      g.AddComponent<PlayerDeathController_LV3>();
+      break;
+    case 3:
+      g.AddComponent<PlayerDeathController_LV4>();
+      break;
+    case 4:
+      g.AddComponent<PlayerDeathController_LV5>();
+      break;
+    default:
+      g.AddComponent<PlayerDeathController_LV6>();
+      break;
   }
 }
 
@@ -212,8 +245,8 @@ void AddBodyCollider(GameObject& g) {
 }
 
 Color ShirtColor(int stage) {
-  static const Color shirts[] = {Color::FromBytes(255, 80, 80),  Color::FromBytes(255, 190, 0),
-                                 Color::FromBytes(150, 80, 255), Color::FromBytes(40, 190, 110),
+  static const Color shirts[] = {Color::FromBytes(255, 80, 80),   Color::FromBytes(255, 190, 0),
+                                 Color::FromBytes(150, 80, 255),  Color::FromBytes(40, 190, 110),
                                  Color::FromBytes(255, 100, 190), Color::FromBytes(50, 120, 255)};
   return shirts[stage];
 }
@@ -234,13 +267,13 @@ const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage)
         AddVisitorBehaviour(player, stage, behaviour);
         AddBodyCollider(player);
         behaviour->animator = &Person(s, player, ShirtColor(stage));
-        behaviour->particleSystem =
-            &Effect(s, "Splash", player, {0, 0.2f, 0}, Color::FromBytes(200, 240, 255), 0.8f, false);
+        behaviour->particleSystem = &Effect(s, "Splash", player, {0, 0.2f, 0},
+                                            Color::FromBytes(200, 240, 255), 0.8f, false);
         GameObject& speed = Empty(s, "PlayerSpeedSystem", player);
         Effect(s, "Trail", speed, {0, 0.5f, -0.3f}, Color::FromBytes(255, 255, 255), 1, true, true);
         behaviour->PlayerSpeedSystem = &speed;
-        behaviour->QueuePlayerInSystem =
-            &Effect(s, "Reveal", player, {0, 1.0f, 0}, Color::FromBytes(255, 240, 120), 0.6f, false);
+        behaviour->QueuePlayerInSystem = &Effect(s, "Reveal", player, {0, 1.0f, 0},
+                                                 Color::FromBytes(255, 240, 120), 0.6f, false);
       });
   return lib.Add("Park/PlayerLv" + std::to_string(stage + 1), std::move(tmpl));
 }
@@ -289,8 +322,7 @@ struct StageParts {
   GameObject* deathPoint;
 };
 
-void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
-                   LVController& lv) {
+void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage, LVController& lv) {
   // The pool the riders splash into.
   Shape(s, "PoolEdge", build, PrimitiveType::Cube, {1.5f, 0.05f, 6}, {9, 0.3f, 6}, kPoolEdge);
   Shape(s, "Pool", build, PrimitiveType::Cube, {1.5f, 0.12f, 6}, {8.2f, 0.3f, 5.2f}, kWater);
@@ -313,14 +345,13 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
         GameObject& a = Empty(s, "Arm" + std::to_string(arm), frame);
         a.transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(arm), 0});
         Shape(s, "Beam", a, PrimitiveType::Cube, {0, 0, 2.5f}, {0.3f, 0.3f, 5}, d.color);
-        Shape(s, "Cabin", a, PrimitiveType::Sphere, {0, -0.6f, 5}, {1.2f, 1.0f, 1.2f},
-              Color::FromBytes(255, 255, 255));
+        // Each cabin is a seat: it starts the waiting rider as it sweeps past the entrance.
+        GameObject& seat = Shape(s, "Cabin", a, PrimitiveType::Sphere, {0, -0.6f, 5},
+                                 {1.2f, 1.0f, 1.2f}, Color::FromBytes(255, 255, 255));
+        seat.tag = "Seat";
+        seat.AddComponent<engine::SphereCollider>(0.5f);
+        seat.AddComponent<engine::Rigidbody>()->isKinematic = true;
       }
-      // The seat marker sits on arm 0 and sweeps past the entrance once per turn.
-      GameObject& seat = Empty(s, "Seat", frame, {0, -0.6f, 5.5f});
-      seat.tag = "Seat";
-      seat.AddComponent<engine::SphereCollider>(0.6f);
-      seat.AddComponent<engine::Rigidbody>()->isKinematic = true;
       break;
     }
     case 3: {
@@ -331,8 +362,8 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
             Color::FromBytes(190, 130, 70));
       raft.AddComponent<engine::BoxCollider>(Vector3(1.6f, 0.6f, 1.2f));
       raft.AddComponent<engine::Rigidbody>()->isKinematic = true;
-      auto& p = WalkPath(raft, {{0, 0.35f, 0.5f}, {3, 0.35f, 5}, {0, 0.35f, 8}, {-2, 0.35f, 4},
-                                {0, 0.35f, 0.5f}});
+      auto& p = WalkPath(
+          raft, {{0, 0.35f, 0.5f}, {3, 0.35f, 5}, {0, 0.35f, 8}, {-2, 0.35f, 4}, {0, 0.35f, 0.5f}});
       p.speed = 2.0f;
       p.loops = -1;
       Shape(s, "Waves", frame, PrimitiveType::Cube, {0, -3.3f, 2}, {6, 0.1f, 3},
@@ -378,8 +409,8 @@ void BuildUnbuiltLook(Scene& s, GameObject& unbuild) {
 StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
   const StageDesign& d = Designs()[static_cast<std::size_t>(stage)];
   const int layer = engine::LayerMask::Define(StageLayerName(stage).c_str());
-  GameObject& root = Empty(s, "LV" + std::to_string(stage + 1), park,
-                           {StageX(stage), kGroundY, kStageZ});
+  GameObject& root =
+      Empty(s, "LV" + std::to_string(stage + 1), park, {StageX(stage), kGroundY, kStageZ});
   auto* lv = root.AddComponent<LVController>();
   lv->LV = static_cast<LV>(stage);
   lv->LVState = alwaysBuilt ? LVState::Default : LVState::UnBuild;
@@ -405,8 +436,8 @@ StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
   lv->SpeedEffects =
       &Effect(s, "SpeedEffects", root, {0, 4, 1}, Color::FromBytes(255, 255, 150), 0.5f, false);
   GameObject& fireworks = Empty(s, "Fireworks", root, {1, 8, 3});
-  auto& burst = Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2, false,
-                       true);
+  auto& burst =
+      Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2, false, true);
   burst.main.startSize = 1.0f;
   fireworks.SetActive(false);
   lv->FireworksEffects = &fireworks;
@@ -434,9 +465,9 @@ StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
 
   if (d.rideStartTag) {
     // The ride-start zone at the entrance: the rider goes when the ride's object comes by.
-    Vector3 at = stage == 0 || stage == 5   ? Vector3(0, 3.5f - 0.6f, 2.5f - 5.5f)
-                 : stage == 3               ? Vector3(0, 0.35f, 0.5f)
-                                            : Vector3(0, 5, 1);
+    Vector3 at = stage == 0 || stage == 5 ? Vector3(0, 3.5f - 0.6f - 0.8f, 2.5f - 5.0f)
+                 : stage == 3             ? Vector3(0, 0.35f, 0.5f)
+                                          : Vector3(0, 5, 1);
     GameObject& start = Zone(s, "RideStart", zones, layer, at, {1.6f, 1.6f, 1.6f});
     start.tag = "Untagged";
     auto* events = start.AddComponent<SendPayerEvents>();
@@ -474,8 +505,7 @@ void BuildTram(Scene& s, GameObject& park) {
         Color::FromBytes(60, 60, 60));
 }
 
-void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm,
-                     engine::TemplateLibrary& lib) {
+void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm, engine::TemplateLibrary& lib) {
   GameObject& root = Empty(s, "QueueRoot", park, {-80, kGroundY, 70});
   pm.QueueRoot = &root;
   for (int i = 0; i < 4; ++i) {
@@ -497,8 +527,7 @@ void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm,
 
 void BuildGroundAndCamera(Scene& s, GameObject& park) {
   Shape(s, "Ground", park, PrimitiveType::Cube, {-25, kGroundY - 0.5f, 85}, {170, 1, 80}, kGrass);
-  Shape(s, "Lake", park, PrimitiveType::Cube, {-25, kGroundY - 0.2f, 118}, {170, 0.5f, 16},
-        kWater);
+  Shape(s, "Lake", park, PrimitiveType::Cube, {-25, kGroundY - 0.2f, 118}, {170, 0.5f, 16}, kWater);
   GameObject& cam = Empty(s, "Main Camera", park, kCameraPivot);
   cam.tag = "MainCamera";
   cam.transform().SetEulerAngles({kCameraPitch, 0, 0});

@@ -3,29 +3,14 @@
 // milestones; the interstitial round.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "cli/ScenarioRunner.h"
-#include "support/GameFixture.h"
+#include "support/Scenario.h"
 
 namespace {
 
 TEST(AdsScenario, RunsAndShowsWhatTheHubDid) {
-  auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "scenarios" / "ads.scn";
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << path;
-  scene::SessionOptions o;
-  o.dataDir = testsupport::ShippedDataDir();
-  std::ostringstream out, err;
-  int code;
-  {
-    cli::ScenarioRunner runner(o, out);
-    code = runner.Run(in, "ads.scn", err);
-  }
-  ASSERT_EQ(code, 0) << err.str() << "\n" << out.str();
-  const std::string text = out.str();
+  auto r = testsupport::RunScenarioFile("ads.scn");
+  ASSERT_EQ(r.code, 0) << r.err << "\n" << r.out;
+  const std::string& text = r.out;
   auto count = [&](const std::string& s) {
     int n = 0;
     for (auto at = text.find(s); at != std::string::npos; at = text.find(s, at + 1)) ++n;
@@ -55,13 +40,9 @@ TEST(AdsScenario, BadAdsLinesSayWhatIsWrong) {
            Case{"ads ready maybe\n", "t.scn:1: usage: ads ready on|off"},
            Case{"ads\n", "t.scn:1: usage: ads ready|fill"},
        }) {
-    scene::SessionOptions o;
-    o.dataDir = testsupport::ShippedDataDir();
-    std::ostringstream out, err;
-    std::istringstream in(c.script);
-    cli::ScenarioRunner runner(o, out);
-    EXPECT_EQ(runner.Run(in, "t.scn", err), 1);
-    EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
+    auto r = testsupport::RunScenarioText(c.script, "t.scn");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
   }
 }
 

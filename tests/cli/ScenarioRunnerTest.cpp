@@ -5,23 +5,12 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ScenarioRunner.h"
-#include "support/GameFixture.h"
+#include "support/Scenario.h"
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result RunScript(const std::string& script) {
-  scene::SessionOptions o;
-  o.dataDir = testsupport::ShippedDataDir();
-  std::ostringstream out, err;
-  std::istringstream in(script);
-  cli::ScenarioRunner runner(o, out);
-  int code = runner.Run(in, "test.scn", err);
-  return {code, out.str(), err.str()};
+testsupport::ScenarioOutput RunScript(const std::string& script) {
+  return testsupport::RunScenarioText(script);
 }
 
 TEST(ScenarioRunner, StoreClockAppAndLog) {

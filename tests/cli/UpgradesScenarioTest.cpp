@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ScenarioRunner.h"
-#include "support/GameFixture.h"
+#include "support/Scenario.h"
 
 namespace {
 
@@ -25,16 +24,9 @@ std::vector<std::string> Lines(const std::string& text, const std::string& prefi
 }
 
 TEST(UpgradesScenario, BuysEachKindToTwentyAndRefusesWhatItCannotPay) {
-  std::filesystem::path file =
-      std::filesystem::path(__FILE__).parent_path() / ".." / "scenarios" / "upgrades.scn";
-  std::ifstream in(file);
-  ASSERT_TRUE(in) << "cannot read " << file;
-  scene::SessionOptions o;
-  o.dataDir = testsupport::ShippedDataDir();
-  std::ostringstream out, err;
-  cli::ScenarioRunner runner(o, out);
-  ASSERT_EQ(runner.Run(in, "upgrades.scn", err), 0) << err.str();
-  const std::string text = out.str();
+  auto r = testsupport::RunScenarioFile("upgrades.scn");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string& text = r.out;
   auto has = [&](const std::string& line) { return text.find(line + "\n") != std::string::npos; };
 
   // At launch, and the two refused garbage purchases (10 and exactly 40 coins).
@@ -88,13 +80,9 @@ TEST(UpgradesScenario, BadUiAndEconomyLinesStopTheRun) {
            Case{"coins 5\n", "x.scn:1: usage: coins | coins set N"},
            Case{"levels now\n", "x.scn:1: usage: levels"},
        }) {
-    scene::SessionOptions o;
-    o.dataDir = testsupport::ShippedDataDir();
-    std::ostringstream out, err;
-    std::istringstream in(c.script);
-    cli::ScenarioRunner runner(o, out);
-    EXPECT_EQ(runner.Run(in, "x.scn", err), 1) << c.script;
-    EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
+    auto r = testsupport::RunScenarioText(c.script, "x.scn");
+    EXPECT_EQ(r.code, 1) << c.script;
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
   }
 }
 

@@ -2,6 +2,7 @@
 // representation the saved offline time and the table files' dates are measured in.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ struct DateTime {
     return {ticks - ticks % TimeSpan::kTicksPerSecond};
   }
   DateTime AddSeconds(double s) const {
-    return {ticks + static_cast<std::int64_t>(s * TimeSpan::kTicksPerSecond)};
+    return {ticks + std::llround(s * TimeSpan::kTicksPerSecond)};
   }
   friend bool operator==(DateTime a, DateTime b) { return a.ticks == b.ticks; }
 };
