@@ -1,9 +1,11 @@
 // Contact and ray cast timings. BM_Contacts/N: N trigger movers with Rigidbodies sweep across a
 // field of 100 fixed trigger zones (the park's visitors and its zones); one iteration is one
-// fixed step of the physics system, movers placed first, events delivered to a listener on
-// every mover. The field grows with N so that the crowding stays the same, which is what
-// "scales linearly" means. BM_ContactsCrowded/N keeps the field fixed. BM_Raycast/N: one ray
-// cast against N colliders, as a tap does. Needs only engine_physics.
+// fixed step of the physics system, movers moved first (BM_MoveOnly is that part alone),
+// events delivered to a listener on every mover. The field grows with N so that the crowding
+// stays the same, which is what "scales linearly" means; BM_ContactsCrowded/N keeps the field
+// fixed. BM_Raycast/N/moved: one ray cast against N colliders, as a tap does, with nothing
+// moved since the last step (moved = 0) or every mover moved (moved = 1, every mover placed
+// afresh). Needs only engine_physics.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -98,29 +100,44 @@ void BM_Contacts(benchmark::State& state) {
 }
 BENCHMARK(BM_Contacts)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
-void BM_ContactsCrowded(benchmark::State& state) { RunContacts(state, 100); }
+void BM_ContactsCrowded(benchmark::State& state) {
+  RunContacts(state, 100);
+}
 BENCHMARK(BM_ContactsCrowded)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
-// Placing only: what the step pays before any pair is looked at.
-void BM_ContactsPlaceOnly(benchmark::State& state) {
+// Moving the movers alone: the part of BM_Contacts that is not the physics.
+void BM_MoveOnly(benchmark::State& state) {
   Field f(static_cast<int>(state.range(0)), 100);
   for (auto _ : state) f.Place();
 }
-BENCHMARK(BM_ContactsPlaceOnly)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveOnly)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast(benchmark::State& state) {
   Field f(static_cast<int>(state.range(0)) - 100, 100);
+  const bool moved = state.range(1) != 0;
   f.Place();
+  f.physics->FixedStep(engine::FrameTime::kFixedDeltaTime);
   // From above the field, down through it at a slant, as the park camera looks.
   const engine::Ray ray({-20, 40, -20}, {1, -0.6f, 1});
   engine::RaycastHit hit;
   long hits = 0;
   for (auto _ : state) {
+    if (moved) {
+      state.PauseTiming();
+      f.Place();
+      state.ResumeTiming();
+    }
     hits += engine::Physics::Raycast(ray, hit) ? 1 : 0;
     benchmark::DoNotOptimize(hit);
   }
   state.counters["hit"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Raycast)->Arg(400)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Raycast)
+    ->Args({400, 0})
+    ->Args({3000, 0})
+    ->Args({400, 1})
+    ->Args({3000, 1})
+    ->ArgNames({"colliders", "moved"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

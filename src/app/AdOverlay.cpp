@@ -16,11 +16,15 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-float Unit(Vector2 screen) { return std::max(1.0f, std::min(screen.x, screen.y) / 720.0f); }
+float Unit(Vector2 screen) {
+  return std::max(1.0f, std::min(screen.x, screen.y) / 720.0f);
+}
 
 }  // namespace
 
-bool AdOverlay::Showing(const engine::SimulatedAdService& ads) { return ads.adShowing(); }
+bool AdOverlay::Showing(const engine::SimulatedAdService& ads) {
+  return ads.adShowing();
+}
 
 Rect AdOverlay::CloseButton(Vector2 screen) {
   const float u = Unit(screen), size = 64 * u, margin = 20 * u;
@@ -74,8 +78,7 @@ void AdOverlay::Paint(const engine::SimulatedAdService& ads, Vector2 screen, Spr
     style.color = c;
     style.align = HorizontalAlign::Center;
     layout_.Layout(font_, text, style);
-    out.Text(layout_, {centreX - layout_.width() / 2, topY, 0}, {1, 0, 0}, {0, 1, 0},
-             {1, 1, 1, 1});
+    out.Text(layout_, {centreX - layout_.width() / 2, topY, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1, 1});
   };
   const float cx = screen.x / 2;
   label(rewarded ? "Rewarded video" : "Advertisement", 34, cx, pic.y + pic.height + 58 * u,

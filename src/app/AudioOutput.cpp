@@ -2,13 +2,52 @@
 #include "app/AudioOutput.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Debug.h"
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace app {
+namespace {
+
+// ALSA's library writes a dozen lines of its own to stderr when a machine has no sound card,
+// before SDL can say so in one. While SDL looks for a device, stderr goes nowhere; SDL's
+// error text still says what went wrong.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#if defined(__unix__)
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if defined(__unix__)
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
 
 AudioOutput::AudioOutput() {
+  std::optional<QuietStderr> quiet(std::in_place);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    quiet.reset();
     status_ = std::string("no audio device (") + SDL_GetError() + ")";
     engine::Debug::LogWarning("audio: " + status_ + "; the game plays silent");
     return;
@@ -24,6 +63,7 @@ AudioOutput::AudioOutput() {
   // The device may pick its own rate and channel count; the tune is made at whatever it says.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  quiet.reset();
   if (device_ == 0) {
     status_ = std::string("no audio device (") + SDL_GetError() + ")";
     engine::Debug::LogWarning("audio: " + status_ + "; the game plays silent");

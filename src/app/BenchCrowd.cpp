@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/DrawListBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/present/Animator.h"
@@ -31,18 +30,28 @@ int AddPart(engine::Scene& s, engine::GameObject& parent, PrimitiveType shape, V
 
 }  // namespace
 
-int BenchCrowd::Build(engine::Scene& s, int figures) {
+Vector3 BenchCrowd::FocusOf(const Vector3& position, const Vector3& forward) {
+  constexpr float kDistance = 30;
+  Vector3 f = glm::length(forward) > 1e-6f ? glm::normalize(forward) : Vector3(0, 0, 1);
+  if (f.y > -0.2f) f = glm::normalize(Vector3(f.x, -0.5f, f.z + (std::abs(f.x) < 1e-3f ? 1 : 0)));
+  return position + f * kDistance;
+}
+
+int BenchCrowd::Build(engine::Scene& s, int figures, const Vector3& centre) {
   engine::Scene::BuildScope build(s);
   engine::GameObject& root = s.CreateObject("BenchCrowd");
-  const float ground = DrawListBuilder::kBackdropLevel + 0.3f;
-  int meshes = 0;
+  root.transform().SetPosition({centre.x, centre.y, centre.z});
+  const float ground = 0.3f;
+  // A lawn of its own to stand on, as the park's ground would be.
+  int meshes = AddPart(s, root, PrimitiveType::Cube, {0, ground - 0.5f, 0}, {90, 1, 44},
+                       Color::FromBytes(112, 186, 86));
   const Color shirts[] = {Color::FromBytes(235, 87, 87), Color::FromBytes(47, 128, 237),
                           Color::FromBytes(242, 201, 76), Color::FromBytes(111, 207, 151),
                           Color::FromBytes(187, 107, 217)};
   for (int i = 0; i < figures; ++i) {
     // Rows across the park's width, a few deep.
-    float x = -60 + std::fmod(i * 3.7f, 70.0f);
-    float z = 84 + std::fmod(i * 1.9f, 34.0f);
+    float x = -35 + std::fmod(i * 3.7f, 70.0f);
+    float z = -17 + std::fmod(i * 1.9f, 34.0f);
     engine::GameObject& visitor = s.CreateObject("Visitor" + std::to_string(i), &root.transform());
     visitor.transform().SetLocalPosition({x, ground, z});
     visitor.transform().SetLocalEulerAngles({0, static_cast<float>(i * 47 % 360), 0});
@@ -52,8 +61,10 @@ int BenchCrowd::Build(engine::Scene& s, int figures) {
     meshes += AddPart(s, model, PrimitiveType::Capsule, {0, 0.9f, 0}, {0.6f, 0.45f, 0.45f}, shirt);
     meshes += AddPart(s, model, PrimitiveType::Sphere, {0, 1.6f, 0}, {0.45f, 0.45f, 0.45f},
                       Color::FromBytes(247, 206, 170));
-    meshes += AddPart(s, model, PrimitiveType::Cube, {-0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
-    meshes += AddPart(s, model, PrimitiveType::Cube, {0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
+    meshes +=
+        AddPart(s, model, PrimitiveType::Cube, {-0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
+    meshes +=
+        AddPart(s, model, PrimitiveType::Cube, {0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
     meshes += AddPart(s, model, PrimitiveType::Cone, {0, 1.95f, 0}, {0.4f, 0.3f, 0.4f},
                       Color::FromBytes(60, 60, 70));
     if (i % 20 == 0) {

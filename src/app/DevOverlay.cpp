@@ -33,7 +33,8 @@ DevOverlay::DevOverlay(SDL_Window* window, SDL_GLContext context) {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // no imgui.ini next to the player's saves
   ImGui::StyleColorsDark();
-  imgui_ = ImGui_ImplSDL2_InitForOpenGL(window, context) && ImGui_ImplOpenGL3_Init("#version 330 core");
+  imgui_ =
+      ImGui_ImplSDL2_InitForOpenGL(window, context) && ImGui_ImplOpenGL3_Init("#version 330 core");
 #else
   (void)window;
   (void)context;
@@ -88,6 +89,11 @@ std::vector<std::string> DevOverlay::Lines(const DevStats& s, scene::GameSession
                          static_cast<double>(s.frame.stats.labels), s.frame.uiGraphics));
   lines.push_back(std::string("camera: ") +
                   (s.frame.sceneCamera ? "the scene's main camera" : "the park's resting place"));
+  const engine::InputState& in = scene.input();
+  lines.push_back(Format("touches %.0f; pointer at %.0f, %.0f",
+                         static_cast<double>(in.touches.size()), in.pointerPosition.x,
+                         in.pointerPosition.y) +
+                  (in.pointerHeld ? ", held" : ""));
   lines.push_back(Format("pending timers %.0f, running tasks %.0f",
                          static_cast<double>(scene.pendingCallCount()),
                          static_cast<double>(scene.runningTaskCount())));

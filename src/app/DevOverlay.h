@@ -21,8 +21,8 @@ class GameSession;
 namespace app {
 
 struct DevStats {
-  float frameMs = 0;    // the last frame, work only
-  float averageMs = 0;  // over the last second
+  float frameMs = 0;      // the last frame, work only
+  float averageMs = 0;    // over the last second
   float stepSeconds = 0;  // the step the game ran with
   FrameReport frame;
   int width = 0, height = 0;

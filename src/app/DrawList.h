@@ -25,7 +25,8 @@ enum class SurfaceLook : int {
 struct MeshInstance {
   engine::Matrix4 model;
   engine::Vector4 color;
-  // x: SurfaceLook, y: a phase so neighbours do not move in step, z: 1 for unlit, 0 for lit
+  // x: SurfaceLook, y: a phase so neighbours do not move in step, z: 1 for unlit, 0 for lit,
+  // w: distance along the view (the draw order)
   engine::Vector4 params;
 };
 
@@ -36,7 +37,7 @@ struct MeshInstance {
 enum class MeshPass : int {
   Lit = 0,       // the scene's lit and unlit meshes
   Flag = 1,      // waving cloth
-  Backdrop = 2,  // the ground round a scene without water of its own
+  Backdrop = 2,  // the island the renderer puts in an empty scene
   Water = 3,     // the scene's water and the backdrop's sea
   Blended = 4,   // see-through meshes, over everything else, without writing depth
 };
@@ -58,7 +59,7 @@ struct DrawList {
   SpriteBuffer world;
   // Floating labels, in screen pixels (origin bottom left).
   SpriteBuffer labels;
-  // The ground and sea the renderer puts round a scene that brings no water of its own.
+  // The renderer put its sea (and perhaps its island) round a scene without water of its own.
   bool backdrop = false;
   DrawStats stats;
 

@@ -49,7 +49,8 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 // A repeatable pseudo-random number in 0..1 from a few integers: each particle keeps its own
 // direction from frame to frame without storing anything.
 float Hash01(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+  std::uint32_t h =
+      a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
   h ^= h >> 15;
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;
@@ -58,12 +59,19 @@ float Hash01(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   return static_cast<float>(h & 0xFFFFFF) / float(0x1000000);
 }
 
+// Half the size of each shape's box along x, y and z (see PrimitiveMesh), in the enum's order.
+constexpr Vector3 kHalfExtents[] = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f},  {0.5f, 1, 0.5f},
+                                    {0.5f, 1, 0.5f},    {5, 0, 5},           {0.5f, 0.5f, 0},
+                                    {0.5f, 0.5f, 0.5f}, {0.5f, 0.125f, 0.5f}};
+
 float MaxAxisScale(const Matrix4& m) {
-  return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])),
-                   glm::length(Vector3(m[2]))});
+  return std::max(
+      {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
 
-Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(const Color& a, const Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -78,6 +86,17 @@ SurfaceLook DrawListBuilder::LookOf(std::string_view name) {
   if (ContainsNoCase(name, "water")) return SurfaceLook::Water;
   if (ContainsNoCase(name, "flag")) return SurfaceLook::Flag;
   if (ContainsNoCase(name, "unlit") || ContainsNoCase(name, "glow")) return SurfaceLook::Unlit;
+  return SurfaceLook::Lit;
+}
+
+SurfaceLook DrawListBuilder::LookOf(std::string_view materialName, std::string_view objectName) {
+  if (!materialName.empty()) return LookOf(materialName);
+  auto is = [&](std::string_view word) {
+    return objectName.size() == word.size() && ContainsNoCase(objectName, word);
+  };
+  if (is("water") || is("lake") || is("sea") || is("ocean") || is("pool"))
+    return SurfaceLook::Water;
+  if (is("flag") || is("cloth")) return SurfaceLook::Flag;
   return SurfaceLook::Lit;
 }
 
@@ -118,6 +137,8 @@ void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera
   viewProjection_ = camera.viewProjection();
   time_ = scene.time().time;
   sawWater_ = false;
+  sceneMeshes_ = 0;
+  lowest_ = kBackdropLevel;
   // The six planes of the view, pointing inwards, each normalised so a distance compares with
   // a radius.
   const Matrix4 t = glm::transpose(viewProjection_);
@@ -128,6 +149,15 @@ void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera
     if (o->transform().parent() == nullptr && o->activeInHierarchy()) Visit(*o, Matrix4(1));
   }
   if (!sawWater_) AddBackdrop();
+  // Opaque meshes near to far: what is in front fills its pixels first and the depth test
+  // spares the software renderer the ground and the walls behind it.
+  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag, MeshPass::Water}) {
+    for (auto& v : out.passes[static_cast<std::size_t>(pass)]) {
+      std::sort(v.begin(), v.end(), [](const MeshInstance& a, const MeshInstance& b) {
+        return a.params.w < b.params.w;
+      });
+    }
+  }
   out_ = nullptr;
 }
 
@@ -144,7 +174,7 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
     const engine::Component* comp = c.get();
     if (comp->destroyRequested() || !comp->enabled()) continue;
     if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(comp)) {
-      AddMesh(mr->shape, world, mr->material.color, LookOf(mr->material.name));
+      AddMesh(mr->shape, world, mr->material.color, LookOf(mr->material.name, obj.name));
     } else if (auto* ps = dynamic_cast<const engine::ParticleSystem*>(comp)) {
       AddParticles(*ps, world);
     } else if (auto* tm = dynamic_cast<const engine::TextMesh*>(comp)) {
@@ -160,21 +190,30 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
   }
 }
 
-void DrawListBuilder::AddMesh(engine::PrimitiveType shape,
-                              const Matrix4& world, const Color& color, SurfaceLook look) {
+void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world, const Color& color,
+                              SurfaceLook look) {
   if (look == SurfaceLook::Water) sawWater_ = true;
   const auto kind = static_cast<std::size_t>(shape);
   if (kind >= radius_.size() || color.a <= 0) return;
+  // The lowest point of the shape's box, so a backdrop sea goes below the scene, not over it.
+  const Vector3& half = kHalfExtents[kind];
+  const float bottom = world[3].y - (std::abs(world[0].y) * half.x + std::abs(world[1].y) * half.y +
+                                     std::abs(world[2].y) * half.z);
+  lowest_ = std::min(lowest_, bottom);
+  ++sceneMeshes_;
   if (!Visible(Vector3(world[3]), radius_[kind] * MaxAxisScale(world))) {
     ++out_->stats.culled;
     return;
   }
   // The phase comes from the object's place, so it stays put from frame to frame.
   float phase = std::fmod(std::abs(world[3].x * 0.37f + world[3].z * 0.61f), kTau);
-  MeshInstance inst{world,
-                    {color.r, color.g, color.b, color.a},
-                    {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, 0}};
-  MeshPass pass = color.a < 0.999f           ? MeshPass::Blended
+  // Distance along the view, for drawing near things first.
+  const float depth = glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
+  MeshInstance inst{
+      world,
+      {color.r, color.g, color.b, color.a},
+      {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, depth}};
+  MeshPass pass = color.a < 0.999f             ? MeshPass::Blended
                   : look == SurfaceLook::Water ? MeshPass::Water
                   : look == SurfaceLook::Flag  ? MeshPass::Flag
                                                : MeshPass::Lit;
@@ -196,8 +235,13 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
     smoke = ContainsNoCase(r->material.name, "smoke");
     firework = ContainsNoCase(r->material.name, "firework");
   }
-  smoke = smoke || ContainsNoCase(ps.gameObject().name, "smoke");
-  firework = firework || ContainsNoCase(ps.gameObject().name, "firework");
+  // An effect's own name, or its parent's (a "Burst" under "Fireworks"), says what it is.
+  const engine::Transform* parent = ps.transform().parent();
+  for (std::string_view name : {std::string_view(ps.gameObject().name),
+                                parent ? std::string_view(parent->gameObject().name) : ""}) {
+    smoke = smoke || ContainsNoCase(name, "smoke");
+    firework = firework || ContainsNoCase(name, "firework");
+  }
 
   const int count = std::clamp(m.maxParticles, 0, kMaxParticlesShown);
   const float life = std::max(0.05f, m.startLifetime);
@@ -241,8 +285,9 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
       if (firework) {
         // Each burst gets its own bright colour.
         float hue = Hash01(uc, seed, 5);
-        c = Mul(c, {0.6f + 0.4f * std::cos(kTau * hue), 0.6f + 0.4f * std::cos(kTau * (hue + 0.33f)),
-                    0.6f + 0.4f * std::cos(kTau * (hue + 0.67f)), 1});
+        c = Mul(c,
+                {0.6f + 0.4f * std::cos(kTau * hue), 0.6f + 0.4f * std::cos(kTau * (hue + 0.33f)),
+                 0.6f + 0.4f * std::cos(kTau * (hue + 0.67f)), 1});
       }
       c.a *= smoke ? 0.7f * (1 - k) : 1 - k * k;
       Vector3 dx = right * (size / 2), dy = up * (size / 2);
@@ -314,8 +359,7 @@ void DrawListBuilder::AddLine(const engine::LineRenderer& line, const Matrix4& w
   auto segment = [&](std::size_t j) {
     sample(j, l1, r1, c1);
     out_->world.Quad(l0, l1, r1, r0, white,
-                     {(c0.r + c1.r) / 2, (c0.g + c1.g) / 2, (c0.b + c1.b) / 2,
-                      (c0.a + c1.a) / 2});
+                     {(c0.r + c1.r) / 2, (c0.g + c1.g) / 2, (c0.b + c1.b) / 2, (c0.a + c1.a) / 2});
     l0 = l1;
     r0 = r1;
     c0 = c1;
@@ -351,18 +395,23 @@ void DrawListBuilder::AddLabels(const engine::HudText& hud) {
 
 void DrawListBuilder::AddBackdrop() {
   out_->backdrop = true;
-  const float y = kBackdropLevel;
+  // Just under the scene's lowest mesh (or at sea level for an empty scene).
+  const float y = std::min(kBackdropLevel, lowest_ - 0.3f);
   auto add = [&](engine::PrimitiveType shape, Vector3 at, Vector3 size, Color c, MeshPass pass) {
     Matrix4 m = glm::scale(glm::translate(Matrix4(1), at), size);
     SurfaceLook look = pass == MeshPass::Water ? SurfaceLook::Water : SurfaceLook::Lit;
-    out_->Pass(pass, shape).push_back({m, {c.r, c.g, c.b, c.a}, {static_cast<float>(look), 0, 0, 0}});
+    out_->Pass(pass, shape)
+        .push_back({m, {c.r, c.g, c.b, c.a}, {static_cast<float>(look), 0, 0, 0}});
   };
-  // An island under the park, a lawn on a beach, in the sea. The lawn goes first: it covers
-  // most of the beach, whose hidden part the depth test then skips.
-  add(engine::PrimitiveType::Cylinder, {-25, y - 0.15f, 110}, {100, 0.6f, 41},
-      Color::FromBytes(112, 186, 86), MeshPass::Backdrop);
-  add(engine::PrimitiveType::Cylinder, {-25, y - 0.3f, 108}, {112, 0.6f, 50},
-      Color::FromBytes(238, 212, 150), MeshPass::Backdrop);
+  // An empty scene gets an island to stand on, a lawn on a beach; the lawn goes first: it covers
+  // most of the beach, whose hidden part the depth test then skips. A scene with ground of its
+  // own gets only the sea round it.
+  if (sceneMeshes_ == 0) {
+    add(engine::PrimitiveType::Cylinder, {-25, y + 0.15f, 110}, {100, 0.6f, 41},
+        Color::FromBytes(112, 186, 86), MeshPass::Backdrop);
+    add(engine::PrimitiveType::Cylinder, {-25, y, 108}, {112, 0.6f, 50},
+        Color::FromBytes(238, 212, 150), MeshPass::Backdrop);
+  }
   add(engine::PrimitiveType::Plane, {-25, y, 140}, {90, 1, 90}, Color::FromBytes(30, 150, 225),
       MeshPass::Water);
 }

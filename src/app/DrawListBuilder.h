@@ -7,6 +7,12 @@
 // Objects switched off (or under a switched-off parent) and renderers switched off are not
 // drawn, which is how the game hides a visitor's body while the visitor walks on.
 //
+// A material whose name contains "Water" is drawn as water, "Flag" as waving cloth, "Unlit" or
+// "Glow" without light; a mesh without a material name named plainly "Lake", "Pool", "Flag" ...
+// gets the look its name says (LookOf). While the scene holds no water, the renderer puts a sea
+// round it, just below the scene's lowest mesh (and, for a scene with no meshes at all, an island
+// to look at).
+//
 // Animation states have no clips on the desktop, so the visitors' states are shown as motion:
 // "walk" (and "walk_1", any state starting with "walk" or "run") bobs and waddles, "idle"
 // breathes, "jump" hops once over the state's length, "drop" tips over and sinks. The pose
@@ -44,16 +50,21 @@ class DrawListBuilder {
   // The look a material name asks for ("Water", "pool_water", "Flag_red", "Unlit" ...), case
   // not minded.
   static SurfaceLook LookOf(std::string_view materialName);
+  // The same, and for a mesh without a material name, the look its object's name is the plain
+  // word for: "Water", "Lake", "Sea", "Ocean", "Pool" are water, "Flag" and "Cloth" are cloth.
+  static SurfaceLook LookOf(std::string_view materialName, std::string_view objectName);
   // The pose an animation state adds to its object, in the object's own space.
   static engine::Matrix4 Pose(std::string_view state, float seconds, float normalizedTime);
 
-  // Sea level of the backdrop, and the upper limit of particles one effect shows.
+  // Sea level of the backdrop (it goes lower under a scene that reaches lower), and the upper
+  // limit of particles one effect shows.
   static constexpr float kBackdropLevel = -36.2f;
   static constexpr int kMaxParticlesShown = 24;
 
  private:
   void Visit(const engine::GameObject& obj, const engine::Matrix4& parentWorld);
-  void AddMesh(engine::PrimitiveType shape, const engine::Matrix4& world, const engine::Color& color, SurfaceLook look);
+  void AddMesh(engine::PrimitiveType shape, const engine::Matrix4& world,
+               const engine::Color& color, SurfaceLook look);
   void AddParticles(const engine::ParticleSystem& ps, const engine::Matrix4& world);
   void AddText(const engine::TextMesh& text, const engine::Matrix4& world);
   void AddLine(const engine::LineRenderer& line, const engine::Matrix4& world);
@@ -72,6 +83,8 @@ class DrawListBuilder {
   std::array<engine::Vector4, 6> planes_{};
   double time_ = 0;
   bool sawWater_ = false;
+  std::size_t sceneMeshes_ = 0;
+  float lowest_ = 0;
 };
 
 }  // namespace app

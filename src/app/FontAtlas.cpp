@@ -15,8 +15,8 @@ namespace app {
 namespace {
 
 // Letters beyond ASCII and Latin-1 that prices, timers and labels use.
-constexpr int kExtraCodepoints[] = {0x2014, 0x2026, 0x20AC, 0x2190, 0x2192, 0x2605, 0x2713,
-                                    0x2715, 0x221E, 0x2022};
+constexpr int kExtraCodepoints[] = {0x2014, 0x2026, 0x20AC, 0x2190, 0x2192,
+                                    0x2605, 0x2713, 0x2715, 0x221E, 0x2022};
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,7 +42,8 @@ std::filesystem::path FontAtlas::DefaultFontPath() {
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
   std::vector<unsigned char> ttf = ReadFile(fontFile);
   stbtt_fontinfo info;
-  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+  if (ttf.empty() ||
+      !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
     throw std::runtime_error("the font " + fontFile.string() + " is not a TrueType font");
   }
   pixels_.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
@@ -159,7 +160,8 @@ const Glyph& FontAtlas::Find(char32_t codepoint) const {
   }
   auto it = std::lower_bound(glyphIndex_.begin(), glyphIndex_.end(), codepoint,
                              [](const auto& e, char32_t c) { return e.first < c; });
-  if (it != glyphIndex_.end() && it->first == codepoint && glyphs_[static_cast<std::size_t>(it->second)].present) {
+  if (it != glyphIndex_.end() && it->first == codepoint &&
+      glyphs_[static_cast<std::size_t>(it->second)].present) {
     return glyphs_[static_cast<std::size_t>(it->second)];
   }
   return glyphs_[static_cast<std::size_t>(fallback_)];

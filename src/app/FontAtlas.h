@@ -67,7 +67,7 @@ class FontAtlas {
   void BakePictures(int top);
 
   std::vector<std::uint8_t> pixels_;
-  std::vector<Glyph> glyphs_;  // indexed through glyphIndex_
+  std::vector<Glyph> glyphs_;                         // indexed through glyphIndex_
   std::vector<std::pair<char32_t, int>> glyphIndex_;  // sorted by code point
   std::array<int, 128> asciiIndex_{};
   std::vector<float> asciiKerning_;  // 95 x 95 printable ASCII pairs

@@ -17,6 +17,7 @@
 #include "app/GameWindow.h"
 #include "app/RenderTarget.h"
 #include "app/SceneRenderer.h"
+#include "app/ViewCamera.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/SimulatedAdService.h"
 #include "scene/GameSession.h"
@@ -42,9 +43,21 @@ void SetScreen(scene::GameSession& session, int width, int height) {
                                    : engine::ScreenOrientation::Portrait;
 }
 
+// The bench's stand-in park, where the scene's camera looks after the first frame (the game's
+// camera may settle on its first frame).
+int AddCrowd(scene::GameSession& session, int figures, int width, int height) {
+  SetScreen(session, width, height);
+  session.Tick(kStep);
+  const ViewCamera cam = ViewCamera::FromScene(session.scene(), float(width) / float(height));
+  return BenchCrowd::Build(session.scene(), figures,
+                           BenchCrowd::FocusOf(cam.position, cam.forward()));
+}
+
 }  // namespace
 
-std::string FrontEnd::DisplayProblem() { return GameWindow::DisplayProblem(); }
+std::string FrontEnd::DisplayProblem() {
+  return GameWindow::DisplayProblem();
+}
 
 std::string FrontEnd::NoDisplayHelp(const std::string& problem) {
   return "tycoon play: " + problem +
@@ -62,6 +75,10 @@ int FrontEnd::Play(scene::GameSession& session, const FrontEndOptions& options, 
   if (std::string problem = DisplayProblem(); !problem.empty()) {
     err << NoDisplayHelp(problem);
     return 1;
+  }
+  if (!options.shotFile.empty() && options.frames < 0) {
+    err << "tycoon play: --shot takes the last of --frames N frames; give --frames too\n";
+    return 2;
   }
   try {
     GameLoop loop(session, options, out);
@@ -84,6 +101,8 @@ int FrontEnd::Screenshot(scene::GameSession& session, const std::filesystem::pat
     SpriteBuffer overlay;
     RenderTarget target(options.width, options.height);
     target.Bind();
+    // The stand-in park, for looking at the renderer under a full park's load.
+    if (options.crowd > 0) AddCrowd(session, options.crowd, options.width, options.height);
     const engine::Vector2 screen(static_cast<float>(options.width),
                                  static_cast<float>(options.height));
     const int frames = static_cast<int>(std::ceil(options.after / kStep - 1e-9));
@@ -102,8 +121,8 @@ int FrontEnd::Screenshot(scene::GameSession& session, const std::filesystem::pat
     renderer.Render(session.scene(), options.width, options.height, &overlay);
     target.WritePng(file);
     RenderTarget::BindWindow();
-    out << "tycoon screenshot: " << file.string() << " (" << options.width << "x"
-        << options.height << ", after " << session.scene().time().time << " s of game time, "
+    out << "tycoon screenshot: " << file.string() << " (" << options.width << "x" << options.height
+        << ", after " << session.scene().time().time << " s of game time, "
         << renderer.lastFrame().stats.meshes << " meshes)\n";
     return 0;
   } catch (const std::exception& e) {
@@ -123,7 +142,7 @@ int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& opt
     FontAtlas font(FontAtlas::DefaultFontPath());
     SceneRenderer renderer(font);
     const int crowd = options.crowd >= 0 ? options.crowd : 250;
-    const int parts = BenchCrowd::Build(session.scene(), crowd);
+    const int parts = AddCrowd(session, crowd, options.width, options.height);
     const int frames = options.frames > 0 ? options.frames : 300;
     std::vector<double> gameMs, drawMs;
     gameMs.reserve(static_cast<std::size_t>(frames));

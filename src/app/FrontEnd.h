@@ -27,8 +27,9 @@ class FrontEnd {
   static int Play(scene::GameSession& session, const FrontEndOptions& options, std::ostream& out,
                   std::ostream& err);
   // Runs options.after seconds of game time at 60 frames a second (drawing the last few
-  // frames) and writes the last one to a PNG of options.width x options.height. Works without
-  // a display too (SDL's off-screen driver). 0 on success.
+  // frames) and writes the last one to a PNG of options.width x options.height, with
+  // options.crowd stand-in figures when asked. Works without a display too (SDL's off-screen
+  // driver). 0 on success.
   static int Screenshot(scene::GameSession& session, const std::filesystem::path& file,
                         const FrontEndOptions& options, std::ostream& out, std::ostream& err);
   // Draws options.frames frames (300 by default) in a window, as fast as it can, with

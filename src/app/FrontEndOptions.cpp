@@ -8,12 +8,15 @@ namespace app {
 
 const char* const kFrontEndUsage =
     "desktop front end:\n"
-    "  play [--size WxH] [--frames N]\n"
-    "                       open the game's window (F1 developer overlay, F11 full screen)\n"
-    "  screenshot OUT.png [--after SECONDS] [--size WxH] [--scenario FILE]\n"
+    "  play [--size WxH] [--overlay] [--frames N [--shot OUT.png]]\n"
+    "                       open the game's window (F1 developer overlay, F11 full screen,\n"
+    "                       F12 picture of the window); --frames quits after N frames,\n"
+    "                       --shot keeps the last of them as a picture\n"
+    "  screenshot OUT.png [--after SECONDS] [--size WxH] [--scenario FILE] [--crowd N]\n"
     "                       draw the scene after that much game time into a PNG\n"
     "  framebench [--frames N] [--size WxH] [--crowd N]\n"
-    "                       measure the time a frame takes to draw\n";
+    "                       measure the time a frame takes to draw\n"
+    "  --crowd N            N visitor figures and their rides standing in for a full park\n";
 
 bool FrontEndOptions::ParseSize(const std::string& text, int& width, int& height) {
   auto x = text.find('x');
@@ -36,8 +39,12 @@ bool FrontEndOptions::Extract(std::vector<std::string>& argv, FrontEndOptions& o
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < argv.size(); ++i) {
     const std::string& a = argv[i];
+    if (a == "--overlay") {
+      out.overlay = true;
+      continue;
+    }
     const bool ours = a == "--after" || a == "--size" || a == "--scenario" || a == "--frames" ||
-                      a == "--crowd";
+                      a == "--crowd" || a == "--shot";
     if (!ours) {
       rest.push_back(a);
       continue;
@@ -63,6 +70,12 @@ bool FrontEndOptions::Extract(std::vector<std::string>& argv, FrontEndOptions& o
         return false;
       }
       out.sizeGiven = true;
+    } else if (a == "--shot") {
+      if (v.empty()) {
+        error = "--shot needs a file for the picture";
+        return false;
+      }
+      out.shotFile = v;
     } else if (a == "--scenario") {
       if (v.empty()) {
         error = "--scenario needs a scenario file";

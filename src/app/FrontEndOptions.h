@@ -3,7 +3,10 @@
 //   --size WxH        the picture's or the window's size in pixels
 //   --scenario FILE   a scenario script run before the picture (screenshot)
 //   --frames N        play: quit after N frames (for tests); framebench: frames measured
-//   --crowd N         framebench: N visitor figures (and their rides) standing in for a full park
+//   --crowd N         framebench, screenshot: N visitor figures (and their rides) standing in
+//                     for a full park
+//   --overlay         play: start with the developer overlay open
+//   --shot FILE       play (with --frames): the last frame drawn as a PNG
 // They may stand anywhere after the command. Extract() takes them out of the argument list, so
 // what is left goes to the shared parser.
 #pragma once
@@ -21,6 +24,8 @@ struct FrontEndOptions {
   std::string scenarioFile;
   int frames = -1;
   int crowd = -1;
+  bool overlay = false;
+  std::string shotFile;
 
   // False, with a message in `error`, for a missing or bad value.
   static bool Extract(std::vector<std::string>& argv, FrontEndOptions& out, std::string& error);

@@ -1,8 +1,12 @@
 // The interactive loop.
 #include "app/GameLoop.h"
 
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/core/Services.h"
 #include "engine/platform/SimulatedAdService.h"
@@ -25,6 +29,30 @@ GameLoop::GameLoop(scene::GameSession& session, const FrontEndOptions& options, 
   stats_.vsync = window_.vsync();
   stats_.renderer = window_.rendererName();
   stats_.audio = audio_.open() ? audio_.status() : "silent: " + audio_.status();
+  if (options.overlay) dev_.Toggle();
+}
+
+void GameLoop::WriteWindowPng(const std::string& file) {
+  int width = 0, height = 0;
+  window_.DrawableSize(width, height);
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL's rows run from the bottom up; files want them from the top down.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<unsigned char> flipped(rgba.size());
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(rgba.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
+                flipped.data() + static_cast<std::size_t>(y) * row);
+  }
+  for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+  if (stbi_write_png(file.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
+    out_ << "tycoon: wrote " << file << std::endl;
+  } else {
+    out_ << "tycoon: cannot write the picture to " << file << std::endl;
+  }
 }
 
 float GameLoop::MusicVolume() const {
@@ -94,6 +122,10 @@ void GameLoop::HandleEvent(const SDL_Event& e) {
           case SDLK_F2:
             if (session_.ads().adShowing()) session_.ads().PlayerWatch();
             return;
+          case SDLK_F12:
+            // Taken from the next frame, before it is shown.
+            pendingPicture_ = "tycoon-" + std::to_string(++pictures_) + ".png";
+            return;
           default:
             break;
         }
@@ -152,14 +184,20 @@ void GameLoop::Frame() {
   stats_.frame = renderer_.lastFrame();
   dev_.Draw(stats_, session_);
 
-  const float workMs =
-      std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+  const float workMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
   stats_.frameMs = workMs;
   msWindow_ += workMs;
   if (++msFrames_ >= 60) {
     stats_.averageMs = msWindow_ / static_cast<float>(msFrames_);
     msWindow_ = 0;
     msFrames_ = 0;
+  }
+  if (!options_.shotFile.empty() && options_.frames >= 0 && frames_ + 1 >= options_.frames) {
+    pendingPicture_ = options_.shotFile;
+  }
+  if (!pendingPicture_.empty()) {
+    WriteWindowPng(pendingPicture_);
+    pendingPicture_.clear();
   }
   window_.Swap();
   // Where the swap does not wait for the display (no vsync, a virtual display), wait here,
@@ -172,9 +210,8 @@ void GameLoop::Frame() {
 }
 
 int GameLoop::Run() {
-  out_ << "tycoon: playing in a " << options_.width << "x" << options_.height
-       << " window (" << stats_.renderer << "); F1 developer overlay, F11 full screen, Escape back"
-       << std::endl;
+  out_ << "tycoon: playing in a " << options_.width << "x" << options_.height << " window ("
+       << stats_.renderer << "); F1 developer overlay, F11 full screen, Escape back" << std::endl;
   while (!quit_) {
     SDL_Event e;
     if (paused_) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "app/AdOverlay.h"
 #include "app/AudioOutput.h"
@@ -41,6 +42,8 @@ class GameLoop {
   void SetPaused(bool paused);
   void Frame();
   float MusicVolume() const;
+  // The window's last frame into a PNG (F12, and --shot at the end).
+  void WriteWindowPng(const std::string& file);
 
   scene::GameSession& session_;
   FrontEndOptions options_;
@@ -61,6 +64,8 @@ class GameLoop {
   bool minimized_ = false;
   bool paused_ = false;
   std::int64_t frames_ = 0;
+  int pictures_ = 0;
+  std::string pendingPicture_;
   DevStats stats_;
   float msWindow_ = 0;
   int msFrames_ = 0;

@@ -51,10 +51,10 @@ GameWindow::GameWindow(const WindowOptions& options) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_ || epoxy_gl_version() < 33) {
-    std::string why = context_ ? "the driver offers OpenGL " +
-                                     std::to_string(epoxy_gl_version() / 10) + "." +
-                                     std::to_string(epoxy_gl_version() % 10)
-                               : std::string(SDL_GetError());
+    std::string why = context_
+                          ? "the driver offers OpenGL " + std::to_string(epoxy_gl_version() / 10) +
+                                "." + std::to_string(epoxy_gl_version() % 10)
+                          : std::string(SDL_GetError());
     if (context_) SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -10,7 +10,7 @@ void InputRouter::Handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      Pending::Kind kind = e.type == SDL_FINGERDOWN   ? Pending::Down
+      Pending::Kind kind = e.type == SDL_FINGERDOWN ? Pending::Down
                            : e.type == SDL_FINGERUP ? Pending::Up
                                                     : Pending::Move;
       // Motion piles up quickly while a finger drags; only the newest place of a finger
@@ -28,8 +28,7 @@ void InputRouter::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat &&
-          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
         backKey_ = true;
       }
       break;
@@ -47,7 +46,8 @@ int InputRouter::Find(SDL_TouchID device, SDL_FingerID finger) const {
 
 int InputRouter::FreeId() const {
   for (int id = 0;; ++id) {
-    bool used = std::any_of(active_.begin(), active_.end(), [&](const Active& a) { return a.id == id; });
+    bool used =
+        std::any_of(active_.begin(), active_.end(), [&](const Active& a) { return a.id == id; });
     if (!used) return id;
   }
 }

@@ -7,7 +7,9 @@ namespace {
 // Attribute slots shared with the mesh shader.
 constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kColor = 6, kParams = 7;
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
 
 void BindInstanceLayout(GLuint buffer) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);

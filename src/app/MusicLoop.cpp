@@ -24,7 +24,9 @@ constexpr int kBass[kSteps / 2] = {-24, -17, -24, -17, -29, -22, -29, -22,
 
 constexpr double kPi = std::numbers::pi;
 
-double Frequency(int semitonesFromC4) { return 261.6256 * std::pow(2.0, semitonesFromC4 / 12.0); }
+double Frequency(int semitonesFromC4) {
+  return 261.6256 * std::pow(2.0, semitonesFromC4 / 12.0);
+}
 
 // A plucked tone: a quick attack, then an exponential fade; two soft overtones for warmth.
 double Pluck(double freq, double t, double decay) {

@@ -11,8 +11,13 @@ namespace {
 
 using engine::Vector3;
 
-constexpr int kRoundSegments = 6;  // around a sphere, cylinder, cone or torus
+// Segments round each curved shape. Spheres and capsules are the small parts (heads, bodies of
+// visitors) that a park holds hundreds of, so they get the fewest; cylinders are also the big
+// round things (pools, towers, islands) that show their edges.
+constexpr int kSphereSegments = 8;
 constexpr int kSphereRings = 4;
+constexpr int kCylinderSegments = 12;
+constexpr int kConeSegments = 10;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Adds one flat triangle, turned so its normal points away from `inside` (a point known to be
@@ -61,14 +66,15 @@ void BuildCube(PrimitiveMesh& m) {
 }
 
 // A lathe: rings of (radius, y) pairs turned round the y axis, from the bottom up.
-void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& profile) {
+void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& profile,
+                int segments) {
   for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
     auto [r0, y0] = profile[r];
     auto [r1, y1] = profile[r + 1];
     Vector3 inside(0, (y0 + y1) / 2, 0);
-    for (int s = 0; s < kRoundSegments; ++s) {
-      float a0 = 2 * kPi * s / kRoundSegments;
-      float a1 = 2 * kPi * (s + 1) / kRoundSegments;
+    for (int s = 0; s < segments; ++s) {
+      float a0 = 2 * kPi * s / segments;
+      float a1 = 2 * kPi * (s + 1) / segments;
       Vector3 p00 = Ring(a0, r0, y0), p01 = Ring(a1, r0, y0);
       Vector3 p10 = Ring(a0, r1, y1), p11 = Ring(a1, r1, y1);
       if (r0 > 1e-6f) Tri(m, p00, p01, p11, inside);
@@ -79,9 +85,9 @@ void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& pr
   auto cap = [&](float radius, float y, float inwardY) {
     if (radius < 1e-6f) return;
     Vector3 centre(0, y, 0), inside(0, y + inwardY, 0);
-    for (int s = 0; s < kRoundSegments; ++s) {
-      float a0 = 2 * kPi * s / kRoundSegments;
-      float a1 = 2 * kPi * (s + 1) / kRoundSegments;
+    for (int s = 0; s < segments; ++s) {
+      float a0 = 2 * kPi * s / segments;
+      float a1 = 2 * kPi * (s + 1) / segments;
       Tri(m, centre, Ring(a0, radius, y), Ring(a1, radius, y), inside);
     }
   };
@@ -102,7 +108,7 @@ void BuildSphere(PrimitiveMesh& m, float radius, float yLow, float yHigh) {
   }
   profile.front().first = 0;
   profile.back().first = 0;
-  BuildLathe(m, profile);
+  BuildLathe(m, profile, kSphereSegments);
 }
 
 void BuildPlane(PrimitiveMesh& m) {
@@ -124,7 +130,7 @@ void BuildQuad(PrimitiveMesh& m) {
 void BuildTorus(PrimitiveMesh& m) {
   constexpr float kRing = 0.375f, kTube = 0.125f;
   constexpr int kTubeSegments = 6;
-  constexpr int kRingSegments = 14;
+  constexpr int kRingSegments = 12;
   auto point = [&](int i, int j) {
     float a = 2 * kPi * i / kRingSegments, b = 2 * kPi * j / kTubeSegments;
     float r = kRing + kTube * std::cos(b);
@@ -151,7 +157,7 @@ PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
       BuildSphere(m, 0.5f, 0, 0);
       break;
     case engine::PrimitiveType::Cylinder:
-      BuildLathe(m, {{0.5f, -1}, {0.5f, 1}});
+      BuildLathe(m, {{0.5f, -1}, {0.5f, 1}}, kCylinderSegments);
       break;
     case engine::PrimitiveType::Capsule:
       BuildSphere(m, 0.5f, -0.5f, 0.5f);
@@ -163,7 +169,7 @@ PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
       BuildQuad(m);
       break;
     case engine::PrimitiveType::Cone:
-      BuildLathe(m, {{0.5f, -0.5f}, {0, 0.5f}});
+      BuildLathe(m, {{0.5f, -0.5f}, {0, 0.5f}}, kConeSegments);
       break;
     case engine::PrimitiveType::Torus:
       BuildTorus(m);

@@ -37,9 +37,9 @@ struct PrimitiveMesh {
 
 // Every shape kind the renderer keeps a mesh for, in the order of the enum.
 inline constexpr engine::PrimitiveType kAllPrimitives[] = {
-    engine::PrimitiveType::Cube,  engine::PrimitiveType::Sphere, engine::PrimitiveType::Cylinder,
-    engine::PrimitiveType::Capsule, engine::PrimitiveType::Plane, engine::PrimitiveType::Quad,
-    engine::PrimitiveType::Cone,  engine::PrimitiveType::Torus};
+    engine::PrimitiveType::Cube,    engine::PrimitiveType::Sphere, engine::PrimitiveType::Cylinder,
+    engine::PrimitiveType::Capsule, engine::PrimitiveType::Plane,  engine::PrimitiveType::Quad,
+    engine::PrimitiveType::Cone,    engine::PrimitiveType::Torus};
 inline constexpr int kPrimitiveCount = 8;
 
 }  // namespace app

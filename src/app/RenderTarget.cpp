@@ -32,9 +32,13 @@ RenderTarget::~RenderTarget() {
   glDeleteRenderbuffers(1, &depth_);
 }
 
-void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
+void RenderTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
 
-void RenderTarget::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void RenderTarget::BindWindow() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 std::vector<unsigned char> RenderTarget::ReadRgb() const {
   std::vector<unsigned char> rgba(static_cast<std::size_t>(width_) * height_ * 4);

@@ -146,8 +146,8 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   glDisable(GL_BLEND);
   const engine::Matrix4 vp = camera.viewProjection();
   const float time = static_cast<float>(scene.time().time);
-  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram, kFlagProgram, kLitProgram,
-                                              kWaterProgram, kLitProgram};
+  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram, kFlagProgram, kLitProgram, kWaterProgram,
+                                              kLitProgram};
   int current = -1;
   for (int pass = 0; pass < kMeshPassCount; ++pass) {
     const auto& lists = list_.passes[static_cast<std::size_t>(pass)];

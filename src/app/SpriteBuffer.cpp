@@ -49,8 +49,7 @@ void SpriteBuffer::Text(const TextLayout& layout, const engine::Vector3& origin,
                         const engine::Vector3& axisX, const engine::Vector3& axisY,
                         const engine::Color& tint) {
   for (const PlacedGlyph& g : layout.glyphs()) {
-    engine::Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b,
-                    g.color.a * tint.a};
+    engine::Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * tint.a};
     auto at = [&](float x, float y) { return origin + x * axisX + y * axisY; };
     Quad(at(g.x0, g.y0), at(g.x0, g.y1), at(g.x1, g.y1), at(g.x1, g.y0), g.uv, c);
   }

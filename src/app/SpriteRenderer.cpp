@@ -33,12 +33,13 @@ void main() {
 }
 )";
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
-SpriteRenderer::SpriteRenderer(const FontAtlas& atlas)
-    : program_("sprite", kVertex, kFragment) {
+SpriteRenderer::SpriteRenderer(const FontAtlas& atlas) : program_("sprite", kVertex, kFragment) {
   mvp_ = program_.Uniform("uMvp");
   atlasUniform_ = program_.Uniform("uAtlas");
   glGenTextures(1, &texture_);

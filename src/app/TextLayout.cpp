@@ -20,16 +20,25 @@ struct NamedColor {
   engine::Color color;
 };
 constexpr NamedColor kNamedColors[] = {
-    {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
-    {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
-    {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
-    {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}},
-    {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
-    {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-    {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.65f, 0.16f, 0.16f, 1}},
+    {"white", {1, 1, 1, 1}},
+    {"black", {0, 0, 0, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"green", {0, 0.5f, 0, 1}},
+    {"lime", {0, 1, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"orange", {1, 0.65f, 0, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"purple", {0.5f, 0, 0.5f, 1}},
+    {"brown", {0.65f, 0.16f, 0.16f, 1}},
 };
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char32_t c) {
+  return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -230,8 +239,8 @@ void TextLayout::PlaceLine(const FontAtlas& font, std::size_t begin, std::size_t
     const Glyph& g = font.Find(it.cp);
     float s = k * it.scale;
     if (g.x1 > g.x0 && !IsSpace(it.cp)) {
-      glyphs_.push_back({x + g.x0 * s, baseline + g.y0 * s, x + g.x1 * s, baseline + g.y1 * s,
-                         g.uv, it.color});
+      glyphs_.push_back(
+          {x + g.x0 * s, baseline + g.y0 * s, x + g.x1 * s, baseline + g.y1 * s, g.uv, it.color});
     }
     x += Advance(font, i, k);
   }

@@ -87,8 +87,7 @@ int UiPainter::Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& w
   int count = 0;
   ui->ForEachGraphic([&](engine::Graphic& g) {
     const engine::Canvas* root = RootCanvas(g.gameObject());
-    SpriteBuffer& out =
-        root && root->renderMode == engine::RenderMode::WorldSpace ? world : screen;
+    SpriteBuffer& out = root && root->renderMode == engine::RenderMode::WorldSpace ? world : screen;
     if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
       PaintImage(*image, out);
       ++count;
@@ -221,7 +220,7 @@ void UiPainter::PaintText(const engine::Text& text, SpriteBuffer& out) {
   style.color = color;
   style.wrapWidth = f.width;
   style.alignWidth = f.width;
-  style.align = anchor % 3 == 0 ? HorizontalAlign::Left
+  style.align = anchor % 3 == 0   ? HorizontalAlign::Left
                 : anchor % 3 == 1 ? HorizontalAlign::Center
                                   : HorizontalAlign::Right;
   layout_.Layout(font_, text.text, style);

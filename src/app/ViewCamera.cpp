@@ -25,7 +25,8 @@ ViewCamera ViewCamera::Perspective(const engine::Vector3& position,
   ViewCamera c;
   c.position = position;
   c.rotation = rotation;
-  engine::Matrix4 placement = glm::translate(engine::Matrix4(1), position) * glm::mat4_cast(rotation);
+  engine::Matrix4 placement =
+      glm::translate(engine::Matrix4(1), position) * glm::mat4_cast(rotation);
   c.view = glm::scale(engine::Matrix4(1), engine::Vector3(1, 1, -1)) * glm::inverse(placement);
   c.projection = glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
   return c;

@@ -35,9 +35,8 @@ struct ViewCamera {
   // scene's screen size, so set that first.
   static ViewCamera FromScene(const engine::Scene& scene, float aspect);
   // A camera placed at `position` with `rotation` (engine conventions), in perspective.
-  static ViewCamera Perspective(const engine::Vector3& position,
-                                const engine::Quaternion& rotation, float fieldOfView,
-                                float aspect, float nearClip, float farClip);
+  static ViewCamera Perspective(const engine::Vector3& position, const engine::Quaternion& rotation,
+                                float fieldOfView, float aspect, float nearClip, float farClip);
 
   engine::Vector3 forward() const { return rotation * engine::Vector3(0, 0, 1); }
   engine::Vector3 right() const { return rotation * engine::Vector3(1, 0, 0); }

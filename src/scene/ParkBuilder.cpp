@@ -42,7 +42,7 @@ using engine::Vector3;
 // ---------------------------------------------------------------- layout constants
 
 constexpr float kGroundY = -40.0f;      // the park's ground, well below the camera
-constexpr float kStageZ = 84.0f;        // stage centres, in front of the camera's pan band
+constexpr float kStageZ = 93.0f;        // stage centres, in front of the camera's pan band
 constexpr float kFirstStageX = -64.0f;  // stage 1, where the camera starts
 constexpr float kStageSpacing = 16.0f;  // stages 1 .. 6 in a row along +x
 constexpr float kWalkSpeed = 3.0f;      // visitors, metres per second
@@ -306,7 +306,7 @@ const engine::Template& SideQueueTemplate(engine::TemplateLibrary& lib, bool lef
   std::string name = std::string(left ? "QueueLeft" : "QueueRight") + std::to_string(index);
   auto tmpl = std::make_shared<engine::Template>(name, [path, index](GameObject& root) {
     Scene& s = root.scene();
-    WalkPath(root, path).speed = 2.0f;
+    WalkPath(root, path).speed = 4.0f;
     Person(s, root, shirts[index]);
     root.AddComponent<engine::SphereCollider>(0.3f);
     root.AddComponent<engine::Rigidbody>()->isKinematic = true;
@@ -486,7 +486,7 @@ StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
 
 // The park tram circles the gate plaza and pays each time it passes its stop.
 void BuildTram(Scene& s, GameObject& park) {
-  GameObject& plaza = Empty(s, "TramLoop", park, {-40, kGroundY, 66});
+  GameObject& plaza = Empty(s, "TramLoop", park, {-56, kGroundY, 80});
   GameObject& tram = Empty(s, "Tram", plaza);
   tram.tag = "Car";
   Shape(s, "Car", tram, PrimitiveType::Cube, {0, 0.7f, 0}, {1.4f, 1.2f, 2.6f},
@@ -506,7 +506,7 @@ void BuildTram(Scene& s, GameObject& park) {
 }
 
 void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm, engine::TemplateLibrary& lib) {
-  GameObject& root = Empty(s, "QueueRoot", park, {-80, kGroundY, 70});
+  GameObject& root = Empty(s, "QueueRoot", park, {-78, kGroundY, 80});
   pm.QueueRoot = &root;
   for (int i = 0; i < 4; ++i) {
     pm.QueuePlayerLeft.push_back(&SideQueueTemplate(lib, true, i));

@@ -1,1 +1,151 @@
+// The game UI as the painter draws it: images where their rects are, in their draw colour,
+// filled images in part, the greyed look, texts inside their boxes.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/FontAtlas.h"
+#include "app/SpriteBuffer.h"
+#include "app/UiPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+const app::FontAtlas& Font() {
+  static app::FontAtlas font(app::FontAtlas::DefaultFontPath());
+  return font;
+}
+
+struct Bounds {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+};
+Bounds BoundsOf(const app::SpriteBuffer& b) {
+  Bounds r;
+  for (const auto& v : b.vertices()) {
+    r.x0 = std::min(r.x0, v.x);
+    r.y0 = std::min(r.y0, v.y);
+    r.x1 = std::max(r.x1, v.x);
+    r.y1 = std::max(r.y1, v.y);
+  }
+  return r;
+}
+
+class UiPainterTest : public testsupport::SceneFixture {
+ protected:
+  UiPainterTest() {
+    scene->input().screenWidth = 800;
+    scene->input().screenHeight = 600;
+    canvas = &scene->CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    scene->System<engine::UISystem>();
+  }
+  // A box with its lower-left corner at (x, y) in screen pixels.
+  engine::GameObject& Box(float x, float y, float w, float h) {
+    engine::GameObject& o = scene->CreateObject("Box", &canvas->transform());
+    auto* rt = o.AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({x, y});
+    return o;
+  }
+  int Paint() {
+    screen.Clear();
+    world.Clear();
+    return painter.Paint(*scene, screen, world);
+  }
+  engine::GameObject* canvas;
+  app::UiPainter painter{Font()};
+  app::SpriteBuffer screen, world;
+};
+
+TEST_F(UiPainterTest, AnImageFillsItsRectInItsColour) {
+  Box(100, 50, 200, 80).AddComponent<engine::Image>()->color = {0, 1, 0, 1};
+  EXPECT_EQ(Paint(), 1);
+  Bounds b = BoundsOf(screen);
+  EXPECT_FLOAT_EQ(b.x0, 100);
+  EXPECT_FLOAT_EQ(b.y0, 50);
+  EXPECT_FLOAT_EQ(b.x1, 300);
+  EXPECT_FLOAT_EQ(b.y1, 130);
+  EXPECT_EQ(screen.vertices()[0].g, 255);
+  EXPECT_EQ(screen.vertices()[0].r, 0);
+  EXPECT_TRUE(world.empty());
+}
+
+TEST_F(UiPainterTest, AHorizontallyFilledImageShowsItsShare) {
+  auto* bar = Box(0, 0, 400, 20).AddComponent<engine::Image>();
+  bar->type = engine::Image::Type::Filled;
+  bar->fillMethod = engine::Image::FillMethod::Horizontal;
+  bar->SetFillAmount(0.25f);
+  Paint();
+  EXPECT_FLOAT_EQ(BoundsOf(screen).x1, 100);
+  bar->SetFillAmount(0);
+  Paint();
+  EXPECT_TRUE(screen.empty());
+}
+
+TEST_F(UiPainterTest, ARadialFillIsAPieOfItsShare) {
+  auto* timer = Box(0, 0, 100, 100).AddComponent<engine::Image>();
+  timer->type = engine::Image::Type::Filled;
+  timer->fillMethod = engine::Image::FillMethod::Radial360;
+  timer->SetFillAmount(0.5f);
+  Paint();
+  // Half a pie from the bottom, clockwise: the left half of the box.
+  Bounds b = BoundsOf(screen);
+  EXPECT_NEAR(b.x0, 0, 0.01f);
+  EXPECT_NEAR(b.x1, 50, 0.01f);
+}
+
+TEST_F(UiPainterTest, TheNoColorMaterialGreysAnImage) {
+  auto* img = Box(0, 0, 10, 10).AddComponent<engine::Image>();
+  img->color = {1, 0.2f, 0.2f, 1};
+  img->material = "NoColor";
+  Paint();
+  const auto& v = screen.vertices()[0];
+  EXPECT_EQ(v.r, v.g);
+  EXPECT_EQ(v.g, v.b);
+}
+
+TEST_F(UiPainterTest, AButtonsDisabledTintIsDrawn) {
+  engine::GameObject& o = Box(0, 0, 100, 50);
+  o.AddComponent<engine::Image>();
+  auto* button = o.AddComponent<engine::Button>();
+  button->colors.fadeDuration = 0;
+  button->interactable = false;
+  Frames(2);
+  Paint();
+  const engine::Color want = button->StateTint(engine::SelectionState::Disabled);
+  EXPECT_EQ(screen.vertices()[0].r, app::SpriteBuffer::Pack(want) & 0xFF);
+  EXPECT_EQ(screen.vertices()[0].a, app::SpriteBuffer::Pack(want) >> 24);
+}
+
+TEST_F(UiPainterTest, ATextStaysInsideItsBoxAtItsAlignment) {
+  auto* text = Box(100, 100, 300, 60).AddComponent<engine::Text>();
+  text->text = "Lv.12";
+  text->fontSize = 30;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  Paint();
+  Bounds b = BoundsOf(screen);
+  EXPECT_GT(b.x0, 100);
+  EXPECT_LT(b.x1, 400);
+  EXPECT_GT(b.y0, 100);
+  EXPECT_LT(b.y1, 160);
+  EXPECT_NEAR((b.x0 + b.x1) / 2, 250, 4);
+}
+
+TEST_F(UiPainterTest, HiddenPartsOfTheUiAreNotDrawn) {
+  Box(0, 0, 10, 10).AddComponent<engine::Image>();
+  Box(20, 0, 10, 10).AddComponent<engine::Image>()->gameObject().SetActive(false);
+  EXPECT_EQ(Paint(), 1);
+  canvas->GetComponent<engine::Canvas>()->SetEnabled(false);
+  EXPECT_EQ(Paint(), 0);
+}
+
+}  // namespace

@@ -10,19 +10,19 @@ namespace engine {
 
 void BoxCollider::SetCenter(const Vector3& center) {
   center_ = center;
-  ShapeChanged();
+  ShapeChanged(IsCentred());
 }
 
 void BoxCollider::SetSize(const Vector3& size) {
   size_ = size;
-  ShapeChanged();
+  ShapeChanged(IsCentred());
 }
 
 void BoxCollider::Place(const Pose& pose, WorldShape& out) const {
   const Vector3 half(pose.AxisScale(0) * std::abs(size_.x) * 0.5f,
                      pose.AxisScale(1) * std::abs(size_.y) * 0.5f,
                      pose.AxisScale(2) * std::abs(size_.z) * 0.5f);
-  const bool centred = center_.x == 0 && center_.y == 0 && center_.z == 0;
+  const bool centred = IsCentred();
   out.SetBox(centred ? pose.translation : pose.TransformPoint(center_),
              glm::mat3_cast(pose.rotation), half);
 }

@@ -14,6 +14,12 @@
 #include "engine/physics/CameraRegistry.h"
 
 namespace engine {
+namespace {
+// Pixels to the 0..1 viewport; a screen with no size maps everything to its middle.
+float Fraction(float pixels, int size) {
+  return size > 0 ? pixels / static_cast<float>(size) : 0.5f;
+}
+}  // namespace
 
 Camera* Camera::main() {
   Scene* s = Scene::Current();
@@ -22,7 +28,9 @@ Camera* Camera::main() {
   return registry ? registry->main() : nullptr;
 }
 
-void Camera::OnEnable() { scene().System<CameraRegistry>().Add(*this); }
+void Camera::OnEnable() {
+  scene().System<CameraRegistry>().Add(*this);
+}
 
 void Camera::OnDisable() {
   if (auto* r = scene().FindSystem<CameraRegistry>()) r->Remove(*this);
@@ -32,8 +40,12 @@ void Camera::OnDestroy() {
   if (auto* r = scene().FindSystem<CameraRegistry>()) r->Remove(*this);
 }
 
-int Camera::pixelWidth() const { return scene().input().screenWidth; }
-int Camera::pixelHeight() const { return scene().input().screenHeight; }
+int Camera::pixelWidth() const {
+  return scene().input().screenWidth;
+}
+int Camera::pixelHeight() const {
+  return scene().input().screenHeight;
+}
 
 float Camera::aspect() const {
   const int w = pixelWidth(), h = pixelHeight();
@@ -89,12 +101,13 @@ Matrix4 Camera::worldToCameraMatrix() const {
   return view;
 }
 
-Matrix4 Camera::cameraToWorldMatrix() const { return glm::inverse(worldToCameraMatrix()); }
+Matrix4 Camera::cameraToWorldMatrix() const {
+  return glm::inverse(worldToCameraMatrix());
+}
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   const Vector2 half = HalfView();
-  const Vector3 local =
-      glm::inverse(transform().rotation()) * (world - transform().position());
+  const Vector3 local = glm::inverse(transform().rotation()) * (world - transform().position());
   float sx = local.x / half.x, sy = local.y / half.y;
   if (!orthographic) {
     // On the camera's own plane the point has no screen position; keep it finite and on the
@@ -131,12 +144,6 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Vector3 v = WorldToViewportPoint(world);
   return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
 }
-
-namespace {
-float Fraction(float pixels, int size) {
-  return size > 0 ? pixels / static_cast<float>(size) : 0.5f;
-}
-}  // namespace
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   return ViewportToWorldPoint(

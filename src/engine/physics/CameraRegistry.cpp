@@ -14,7 +14,9 @@ void CameraRegistry::Add(Camera& camera) {
   }
 }
 
-void CameraRegistry::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+void CameraRegistry::Remove(Camera& camera) {
+  std::erase(cameras_, &camera);
+}
 
 Camera* CameraRegistry::main() const {
   for (Camera* c : cameras_) {

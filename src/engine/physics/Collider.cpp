@@ -14,7 +14,9 @@ Collider::~Collider() {
   if (system_) system_->Unregister(*this);
 }
 
-void Collider::OnEnable() { scene().System<PhysicsSystem>().Register(*this); }
+void Collider::OnEnable() {
+  scene().System<PhysicsSystem>().Register(*this);
+}
 
 void Collider::OnDisable() {
   if (system_) system_->Unregister(*this);
@@ -30,7 +32,9 @@ WorldShape Collider::worldShape() const {
   return s;
 }
 
-Bounds Collider::bounds() const { return worldShape().bounds; }
+Bounds Collider::bounds() const {
+  return worldShape().bounds;
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent()) {
@@ -43,7 +47,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-  if (glm::dot(ray.direction(), ray.direction()) == 0) return false;
+  PhysicsSystem::RequireDirection(ray, "Collider::Raycast");
   float distance;
   Vector3 normal;
   if (!worldShape().Raycast(ray.origin(), ray.direction(), maxDistance, distance, normal)) {

@@ -39,12 +39,9 @@ class Collider : public Component {
   WorldShape worldShape() const;
   // The enabled Rigidbody on this object or the nearest parent that has one, or nullptr.
   Rigidbody* attachedRigidbody() const;
-  // A ray test against this collider alone (whatever its layer, enabled or not).
+  // A ray test against this collider alone (whatever its layer, enabled or not). A ray with
+  // no direction throws std::logic_error, as Physics::Raycast does.
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
-
-  // Turns the collider's local shape into a world shape for a placement of its transform.
-  // Writes into `out` (the physics system's own record) and sets out.bounds as well.
-  virtual void Place(const Pose& pose, WorldShape& out) const = 0;
 
   // Registration with the physics system; colliders are not behaviours, so these are sealed.
   void OnEnable() final;
@@ -52,13 +49,21 @@ class Collider : public Component {
   void OnDestroy() final;
 
  protected:
+  // Turns the collider's local shape into a world shape for a placement of its transform.
+  // Writes into `out` (the physics system's own record) and sets out.bounds as well.
+  virtual void Place(const Pose& pose, WorldShape& out) const = 0;
   // Subclasses call this whenever their local shape changes, so the physics system places the
-  // collider again even though its transform did not move.
-  void ShapeChanged() { ++shapeVersion_; }
+  // collider again even though its transform did not move. `centred`: the shape's centre is
+  // the object's origin (then a collider whose root only moved is simply moved along).
+  void ShapeChanged(bool centred) {
+    ++shapeVersion_;
+    centred_ = centred;
+  }
 
  private:
   friend class PhysicsSystem;
   std::uint32_t shapeVersion_ = 0;
+  bool centred_ = true;
   PhysicsSystem* system_ = nullptr;  // set while registered
   std::uint32_t slot_ = 0;
   std::uint32_t registrationId_ = 0;  // 0: not registered

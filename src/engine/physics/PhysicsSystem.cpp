@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -133,19 +134,34 @@ std::size_t PhysicsSystem::contactCount() const {
 
 // ---------------------------------------------------------------- placing
 
-bool PhysicsSystem::Unchanged(const Record& r, const Transform& first) {
-  if (r.levels == 0) return false;
+namespace {
+// Bit for bit: the same bits place the same shape, and integer compares are cheaper than float
+// ones (a -0 against a 0 only costs a needless placement).
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first) {
+  if (r.levels == 0) return Change::Other;
   const Transform* t = &first;
-  for (int k = 0; k < r.levels; ++k, t = t->parent()) {
+  const int top = r.levels - 1;
+  bool rootMoved = false;
+  for (int k = 0; k <= top; ++k, t = t->parent()) {
     const Level& l = r.level[k];
-    // Position first: it is what moving things change.
-    if (t != l.transform || t->localPosition() != l.position ||
-        t->localRotation() != l.rotation || t->localScale() != l.scale) {
-      return false;
+    if (t != l.transform || !Same(t->localRotation(), l.rotation) ||
+        !Same(t->localScale(), l.scale)) {
+      return Change::Other;
     }
-    if (k + 1 < r.levels && !t->parent()) return false;  // the chain got shorter
+    if (!Same(t->localPosition(), l.position)) {
+      if (k != top) return Change::Other;
+      rootMoved = true;
+    }
+    if (k < top && !t->parent()) return Change::Other;  // the chain got shorter
   }
-  return t == nullptr;  // ... or longer
+  if (t) return Change::Other;  // ... or longer
+  return rootMoved ? Change::RootMoved : Change::None;
 }
 
 void PhysicsSystem::Remember(Record& r, const Transform& first) {
@@ -160,10 +176,20 @@ void PhysicsSystem::Remember(Record& r, const Transform& first) {
 void PhysicsSystem::Place(Record& r) {
   const Collider& c = *r.collider;
   const Transform& t = *r.transform;
-  if (r.shapeVersion != c.shapeVersion_ || !Unchanged(r, t)) {
+  const Change change = r.shapeVersion == c.shapeVersion_ ? Compare(r, t) : Change::Other;
+  if (change == Change::RootMoved && c.centred_) {
+    // The most common mover: only the root moved, and the shape sits on its object's origin.
+    // Its centre is what placing it afresh would give, bit for bit: the part below the root
+    // plus the root's position.
+    Level& root = r.level[r.levels - 1];
+    root.position = root.transform->localPosition();
+    r.shape.center = r.belowRoot + root.position;
+    r.shape.bounds.center = r.shape.center;
+  } else if (change != Change::None) {
     const Pose pose = Pose::Of(t);
     c.Place(pose, r.shape);
     r.chain = pose.chain;
+    r.belowRoot = pose.belowRoot;
     r.shapeVersion = c.shapeVersion_;
     Remember(r, t);
   }
@@ -207,7 +233,8 @@ void PhysicsSystem::PlaceAll() {
     axis_ = nextAxis_;
     newInOrder_ = order_.size();  // a new axis means a new order: full sort
   }
-  const int ax = axis_, a1 = (ax + 1) % 3, a2 = (ax + 2) % 3;
+  // Sweep along ax, bands across a2 (the next most spread axis), a1 is the one left.
+  const int ax = axis_, a2 = bandAxis_, a1 = 3 - ax - a2;
   // Placed in memory order (the records are walked front to back, the colliders and
   // transforms they point to fetched ahead), then dealt out in last step's order, so each list
   // comes out nearly sorted.
@@ -259,6 +286,9 @@ void PhysicsSystem::PlaceAll() {
   const Vector3 var = sumSq / n - (sum / n) * (sum / n);
   const int best = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
   if (var[best] > kAxisSwitchRatio * var[axis_]) nextAxis_ = best;
+  // The bands may change axis freely: they are dealt afresh every step.
+  const int u = (nextAxis_ + 1) % 3, v = (nextAxis_ + 2) % 3;
+  bandAxis_ = var[u] >= var[v] ? u : v;
 }
 
 void PhysicsSystem::SortProxies() {
@@ -381,8 +411,8 @@ void PhysicsSystem::Touch(std::uint32_t slotA, std::uint32_t slotB) {
     }
   }
   lo.partners.push_back({slotB, hi.id, stamp_, trigger});
-  events_.push_back({trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, slotA, lo.id,
-                     slotB, hi.id});
+  events_.push_back(
+      {trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, slotA, lo.id, slotB, hi.id});
 }
 
 void PhysicsSystem::CollectEnds() {

@@ -25,8 +25,8 @@
 // The step allocates nothing once its buffers have grown to the scene's size.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -96,10 +96,10 @@ class PhysicsSystem : public SceneSystem {
   static constexpr int kCachedLevels = 4;
   // Hot fields first: the step reads the head of every record.
   struct Record {
-    Collider* collider = nullptr;         // nullptr: a free slot
+    Collider* collider = nullptr;          // nullptr: a free slot
     const Transform* transform = nullptr;  // the collider's own, kept to save a pointer hop
     std::uint32_t id = 0;                  // sign-up number, never reused
-    bool usable = false;  // registered and not being destroyed, as of this step
+    bool usable = false;                   // registered and not being destroyed, as of this step
     bool trigger = false;
     bool inOrder = false;  // has a place in order_
     bool placed = false;   // usable with a finite shape: takes part in this step's sweep
@@ -108,6 +108,7 @@ class PhysicsSystem : public SceneSystem {
     std::uint32_t shapeVersion = ~0u;
     int levels = 0;  // 0: nothing remembered
     Level level[kCachedLevels];
+    Vector3 belowRoot{0, 0, 0};       // Pose::belowRoot of the last placement
     const Rigidbody* body = nullptr;  // cached; see RefreshBody
     std::uint32_t bodyGeneration = ~0u;
     std::uint64_t chain = 0;  // Pose::chain of the last placement
@@ -132,7 +133,9 @@ class PhysicsSystem : public SceneSystem {
   void PlaceAll();
   // Brings the record's shape and body up to date with its collider.
   void Place(Record& r);
-  static bool Unchanged(const Record& r, const Transform& t);
+  // How the chain differs from what was remembered.
+  enum class Change { None, RootMoved, Other };
+  static Change Compare(const Record& r, const Transform& t);
   static void Remember(Record& r, const Transform& t);
   void RefreshBody(Record& r);
   void SortProxies();
@@ -140,8 +143,7 @@ class PhysicsSystem : public SceneSystem {
   void Deal(std::vector<Proxy>& from, std::vector<Proxy>& to, std::vector<std::uint32_t>& start);
   int BandOf(float v) const;
   void Sweep();
-  void SweepBand(int band, const Proxy* bodies, std::size_t nb, const Proxy* fixed,
-                 std::size_t nf);
+  void SweepBand(int band, const Proxy* bodies, std::size_t nb, const Proxy* fixed, std::size_t nf);
   void ConsiderPair(int band, const Proxy& a, const Proxy& b);
   void Touch(std::uint32_t slotA, std::uint32_t slotB);
   void CollectEnds();
@@ -173,6 +175,7 @@ class PhysicsSystem : public SceneSystem {
   float lo2_ = 0, hi2_ = 0, size2_ = 0;  // this step's reach and summed size along the bands
   int axis_ = 0;
   int nextAxis_ = 0;  // chosen from this step's spread, used from the next
+  int bandAxis_ = 2;  // likewise
 
   std::vector<Event> events_;
 };

@@ -34,7 +34,8 @@ Pose Pose::Of(const Transform& t) {
   for (; parent; parent = parent->parent()) {
     const glm::mat3 pl = Linear(parent->localRotation(), parent->localScale());
     p.linear = pl * p.linear;
-    p.translation = pl * p.translation + parent->localPosition();
+    p.belowRoot = pl * p.translation;
+    p.translation = p.belowRoot + parent->localPosition();
     p.rotation = parent->localRotation() * p.rotation;
     p.lossyScale *= parent->localScale();
     p.chain = Mix(p.chain, parent);

@@ -15,6 +15,9 @@ class Transform;
 
 struct Pose {
   Vector3 translation{0, 0, 0};
+  // The translation before the root's own position is added: moving only the root moves the
+  // placed object by exactly that much, which lets the physics skip placing it afresh.
+  Vector3 belowRoot{0, 0, 0};
   Quaternion rotation{1, 0, 0, 0};  // world rotation alone
   Vector3 lossyScale{1, 1, 1};
   std::uint64_t chain = 0;  // same transforms up to the root <=> same value

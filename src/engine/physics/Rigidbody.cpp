@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Rigidbody::OnEnable() { scene().System<PhysicsSystem>().BodiesChanged(); }
+void Rigidbody::OnEnable() {
+  scene().System<PhysicsSystem>().BodiesChanged();
+}
 
 void Rigidbody::OnDisable() {
   if (auto* s = scene().FindSystem<PhysicsSystem>()) s->BodiesChanged();

@@ -1,6 +1,7 @@
 // Marks an object (and the colliders on it and under it) as one that moves, so that its
 // contacts are reported. There is no simulation: the game moves everything itself through
-// transforms and tweens. A Rigidbody counts while it is enabled on an active object.
+// transforms and tweens. A Rigidbody counts while it is enabled on an active object; one
+// removed with Scene::Destroy counts until the end of that frame, when it is really gone.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -10,19 +10,19 @@ namespace engine {
 
 void SphereCollider::SetCenter(const Vector3& center) {
   center_ = center;
-  ShapeChanged();
+  ShapeChanged(IsCentred());
 }
 
 void SphereCollider::SetRadius(float radius) {
   radius_ = radius;
-  ShapeChanged();
+  ShapeChanged(IsCentred());
 }
 
 void SphereCollider::Place(const Pose& pose, WorldShape& out) const {
   const Vector3& s = pose.lossyScale;
   const float largest = std::max(std::max(std::abs(s.x), std::abs(s.y)), std::abs(s.z));
   // Most spheres sit on their object's origin: no need to transform it.
-  const bool centred = center_.x == 0 && center_.y == 0 && center_.z == 0;
+  const bool centred = IsCentred();
   out.SetSphere(centred ? pose.translation : pose.TransformPoint(center_),
                 std::abs(radius_) * largest);
 }

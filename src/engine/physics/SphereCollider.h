@@ -10,7 +10,9 @@ class SphereCollider : public Collider {
  public:
   SphereCollider() = default;
   explicit SphereCollider(float radius, const Vector3& center = Vector3(0, 0, 0))
-      : center_(center), radius_(radius) {}
+      : center_(center), radius_(radius) {
+    ShapeChanged(IsCentred());
+  }
 
   const Vector3& center() const { return center_; }
   float radius() const { return radius_; }
@@ -18,9 +20,12 @@ class SphereCollider : public Collider {
   // A negative radius counts as its absolute value.
   void SetRadius(float radius);
 
+ protected:
   void Place(const Pose& pose, WorldShape& out) const override;
 
  private:
+  bool IsCentred() const { return center_.x == 0 && center_.y == 0 && center_.z == 0; }
+
   Vector3 center_{0, 0, 0};
   float radius_ = 0.5f;
 };

@@ -1,6 +1,6 @@
-// A collider's shape placed in the world: an oriented box or a sphere. Every collider turns
-// itself into one of these each fixed step; the overlap tests and the ray tests work on these
-// alone, so they need no scene and are easy to check by hand.
+// A collider's shape placed in the world: an oriented box or a sphere. The physics system keeps
+// one per collider, placed afresh whenever the collider moved; the overlap tests and the ray
+// tests work on these alone, so they need no scene and are easy to check by hand.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ struct WorldShape {
 
   Kind kind = Kind::Box;
   Vector3 center{0, 0, 0};
-  glm::mat3 axes{1.0f};           // box: unit axes as columns
+  glm::mat3 axes{1.0f};          // box: unit axes as columns
   Vector3 halfExtents{0, 0, 0};  // box: half the size along each of its axes
   float radius = 0;              // sphere
   Bounds bounds;                 // the world box around it, kept up to date by the setters

@@ -21,4 +21,6 @@ void Rotation::Start() {
   if (!Clockwise) axis_ = -axis_;
 }
 
-void Rotation::FixedUpdate() { transform().Rotate(axis_ * speed, engine::Space::Self); }
+void Rotation::FixedUpdate() {
+  transform().Rotate(axis_ * speed, engine::Space::Self);
+}

@@ -6,7 +6,9 @@
 ScenesManager* ScenesManager::Instances = nullptr;
 ENGINE_STATIC_RESET(ScenesManager_Instances, [] { ScenesManager::Instances = nullptr; });
 
-void ScenesManager::OnEnable() { Instances = this; }
+void ScenesManager::OnEnable() {
+  Instances = this;
+}
 
 void ScenesManager::OnDestroy() {
   if (Instances == this) Instances = nullptr;

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string StateKey(::LV lv) { return std::string(SaveKeys::LVStatePrefix) + LVName(lv); }
+std::string StateKey(::LV lv) {
+  return std::string(SaveKeys::LVStatePrefix) + LVName(lv);
+}
 
 void Show(engine::GameObject* look, bool on) {
   if (look) look->SetActive(on);
@@ -88,7 +90,9 @@ void LVController::SetStateFlag(bool isOpen) {
   if (LvStateFlag) LvStateFlag->SetActive(isOpen);
 }
 
-bool LVController::GetFlagState() const { return LvStateFlag && LvStateFlag->activeSelf(); }
+bool LVController::GetFlagState() const {
+  return LvStateFlag && LvStateFlag->activeSelf();
+}
 
 void LVController::OnPlayFrameAnima(::LV lV, bool IsOpenAllSpeed) {
   // A stage without a ride frame animation takes no part in speed-ups.

@@ -28,8 +28,8 @@ std::array<ParkStage, ParkStage::kCount> BuildTable() {
       Make(4, "3D-Trigger-Lv5", "InstantiateLv5Player", "PlayerLv5InCloseSpeed"),
       Make(5, "3D-Trigger-Lv6", "InstantiateLv6Player", "PlayerLv6InCloseSpeed"),
   };
-  // Stage 1: the first ride, there from the start in a fresh park. Its frame spins faster
-  // during a boost, its bursts last longer, and its visitors all arrive in the same gait.
+  // Stage 1, the ride a fresh park starts with, also runs as a Default stage. Its frame spins
+  // faster during a boost, its bursts last longer, and its visitors all set off in one gait.
   ParkStage& s1 = t[0];
   s1.spawnsWhenDefault = true;
   s1.spinsFrame = true;
@@ -37,7 +37,7 @@ std::array<ParkStage, ParkStage::kCount> BuildTable() {
   s1.frameSpeedOff = 1.0f;
   s1.burstLength = 0.5f;
   s1.randomWalkAtStart = false;
-  // Stages 2 and 3 are slides: the rider goes at once and falls quicker.
+  // Stages 2 and 3 need no ride-start zone: the rider goes at admission, and falls quicker.
   for (ParkStage* s : {&t[1], &t[2]}) {
     s->admissionStartsRide = true;
     s->deathDelay = 0.2f;
@@ -46,8 +46,7 @@ std::array<ParkStage, ParkStage::kCount> BuildTable() {
   t[1].queueResumedAtRemoval = true;
   t[1].splashDelay = 0.3f;
   t[1].removalDelay = 0.5f;
-  // Stage 6: the riders sit inside the frame, so they get no speed effect, but the frame
-  // itself spins.
+  // Stage 6 shows a boost on its spinning frame alone; its riders get no speed effect.
   ParkStage& s6 = t[5];
   s6.ridersShowSpeedEffect = false;
   s6.spinsFrame = true;
@@ -67,7 +66,9 @@ const ParkStage& ParkStage::Of(int index) {
   return table[static_cast<std::size_t>(index)];
 }
 
-int ParkStage::LayerIndex() const { return engine::LayerMask::NameToLayer(layer); }
+int ParkStage::LayerIndex() const {
+  return engine::LayerMask::NameToLayer(layer);
+}
 
 bool ParkStage::OnLayer(const engine::GameObject& obj) const {
   int l = LayerIndex();

@@ -30,9 +30,9 @@ struct ParkStage {
   float burstLength = 0.2f;  // seconds until a tap burst ends by itself
 
   // Visitors.
-  bool randomWalkAtStart = true;     // stage 1 always starts in "walk_1"
-  bool admissionStartsRide = false;  // stages 2 and 3 need no ride-start zone
-  float deathDelay = 0.4f;           // from the fall decision to the drop
+  bool randomWalkAtStart = true;       // stage 1 always starts in "walk_1"
+  bool admissionStartsRide = false;    // stages 2 and 3 need no ride-start zone
+  float deathDelay = 0.4f;             // from the fall decision to the drop
   bool queueResumedAtRemoval = false;  // stage 2 keeps its queue paused until the removal
   float splashDelay = 0.5f;            // from the drop to the splash
   float removalDelay = 1.0f;           // from the drop to the removal

@@ -5,8 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 
-PlayerDeathController::PlayerDeathController(int stageIndex)
-    : stage_(&ParkStage::Of(stageIndex)) {}
+PlayerDeathController::PlayerDeathController(int stageIndex) : stage_(&ParkStage::Of(stageIndex)) {}
 
 void PlayerDeathController::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& zone = other.gameObject();

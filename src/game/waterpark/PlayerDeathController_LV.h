@@ -33,8 +33,8 @@ class PlayerDeathController_LV6 final : public PlayerDeathController {
   PlayerDeathController_LV6() : PlayerDeathController(5) {}
 };
 
-// Adds stage `stage`'s class (0 .. 5: PlayerDeathController_LV1 .. _LV6) to `obj`, for code that builds the
-// stages in a loop.
+// Adds stage `stage`'s class (0 .. 5: PlayerDeathController_LV1 .. _LV6) to `obj`, for code that
+// builds the stages in a loop.
 inline PlayerDeathController* AddPlayerDeathController(engine::GameObject& obj, int stage) {
   switch (stage) {
     case 0:
@@ -50,6 +50,7 @@ inline PlayerDeathController* AddPlayerDeathController(engine::GameObject& obj, 
     case 5:
       return obj.AddComponent<PlayerDeathController_LV6>();
     default:
-      throw std::out_of_range("AddPlayerDeathController: no park stage of index " + std::to_string(stage));
+      throw std::out_of_range("AddPlayerDeathController: no park stage of index " +
+                              std::to_string(stage));
   }
 }

@@ -33,14 +33,14 @@ constexpr const char* kLeftTimer = "InstantiateQueuePlayerLeft";
 constexpr const char* kRightTimer = "InstantiateQueuePlayerRight";
 
 // The stage lists by index, so the behaviour below is written once for all six stages.
-constexpr VisitorList PlayerManager::* kQueues[ParkStage::kCount] = {
+constexpr VisitorList PlayerManager::*kQueues[ParkStage::kCount] = {
     &PlayerManager::PlayerPools_Lv1, &PlayerManager::PlayerPools_Lv2,
     &PlayerManager::PlayerPools_Lv3, &PlayerManager::PlayerPools_Lv4,
     &PlayerManager::PlayerPools_Lv5, &PlayerManager::PlayerPools_Lv6};
-constexpr VisitorList PlayerManager::* kRiders[ParkStage::kCount] = {
+constexpr VisitorList PlayerManager::*kRiders[ParkStage::kCount] = {
     &PlayerManager::Lv1_In, &PlayerManager::Lv2_In, &PlayerManager::Lv3_In,
     &PlayerManager::Lv4_In, &PlayerManager::Lv5_In, &PlayerManager::Lv6_In};
-constexpr engine::GameObject* PlayerManager::* kFrameRoots[ParkStage::kCount] = {
+constexpr engine::GameObject* PlayerManager::*kFrameRoots[ParkStage::kCount] = {
     &PlayerManager::root,  &PlayerManager::root2, &PlayerManager::root3,
     &PlayerManager::root4, &PlayerManager::root5, &PlayerManager::root6};
 
@@ -279,9 +279,8 @@ void PlayerManager::SideQueueStep(VisitorList& list, int& index,
   ++index;
   int t = SideQueueTemplate(index);
   if (reversed) t = 3 - t;
-  const engine::Template& tmpl =
-      Required(templates, static_cast<std::size_t>(t),
-               reversed ? "QueuePlayerRight" : "QueuePlayerLeft");
+  const engine::Template& tmpl = Required(templates, static_cast<std::size_t>(t),
+                                          reversed ? "QueuePlayerRight" : "QueuePlayerLeft");
   if (!QueueRoot) SceneError("QueueRoot is not set");
   engine::GameObject& visitor = scene().Instantiate(tmpl, &QueueRoot->transform());
   list.emplace_back(&visitor);
@@ -314,8 +313,12 @@ void PlayerManager::PauseSideQueue(VisitorList& list, const char* timerName) {
   }
 }
 
-void PlayerManager::DOPauseQueueLeft() { PauseSideQueue(QueuePlayerPoolsLeft, kLeftTimer); }
-void PlayerManager::DOPauseQueueRight() { PauseSideQueue(QueuePlayerPoolsRight, kRightTimer); }
+void PlayerManager::DOPauseQueueLeft() {
+  PauseSideQueue(QueuePlayerPoolsLeft, kLeftTimer);
+}
+void PlayerManager::DOPauseQueueRight() {
+  PauseSideQueue(QueuePlayerPoolsRight, kRightTimer);
+}
 
 void PlayerManager::PlayQueueLeftAnimation(std::string_view animName) {
   for (auto& v : QueuePlayerPoolsLeft) {
@@ -368,9 +371,8 @@ bool PlayerManager::BodyShown(engine::GameObject& visitor) {
 }
 
 void PlayerManager::Remove(VisitorList& list, const engine::GameObject* visitor) {
-  auto it = std::find_if(list.begin(), list.end(),
-                         [visitor](const engine::Ref<engine::GameObject>& r) {
-                           return r.raw() == visitor;
-                         });
+  auto it = std::find_if(
+      list.begin(), list.end(),
+      [visitor](const engine::Ref<engine::GameObject>& r) { return r.raw() == visitor; });
   if (it != list.end()) list.erase(it);
 }

@@ -92,8 +92,8 @@ class PlayerManager : public engine::Component {
   // --- state ---
   VisitorList QueuePlayerPoolsLeft, QueuePlayerPoolsRight;
   // Each stage's queue list: created and not yet admitted, in order of creation.
-  VisitorList PlayerPools_Lv1, PlayerPools_Lv2, PlayerPools_Lv3, PlayerPools_Lv4,
-      PlayerPools_Lv5, PlayerPools_Lv6;
+  VisitorList PlayerPools_Lv1, PlayerPools_Lv2, PlayerPools_Lv3, PlayerPools_Lv4, PlayerPools_Lv5,
+      PlayerPools_Lv6;
   // Each stage's rider list: admission clears it first, so it holds the latest rider.
   VisitorList Lv1_In, Lv2_In, Lv3_In, Lv4_In, Lv5_In, Lv6_In;
   int indexLeft = 0;
@@ -194,8 +194,9 @@ class PlayerManager : public engine::Component {
   static void Remove(VisitorList& list, const engine::GameObject* visitor);
 
  private:
-  void SideQueueStep(VisitorList& list, int& index, const std::vector<const engine::Template*>&
-                     templates, bool reversed, const char* timerName);
+  void SideQueueStep(VisitorList& list, int& index,
+                     const std::vector<const engine::Template*>& templates, bool reversed,
+                     const char* timerName);
   void PauseSideQueue(VisitorList& list, const char* timerName);
   const engine::Template& Required(const std::vector<const engine::Template*>& list,
                                    std::size_t index, const char* field) const;

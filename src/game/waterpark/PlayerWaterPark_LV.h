@@ -33,8 +33,8 @@ class PlayerWaterPark_LV6 final : public PlayerWaterPark {
   PlayerWaterPark_LV6() : PlayerWaterPark(5) {}
 };
 
-// Adds stage `stage`'s class (0 .. 5: PlayerWaterPark_LV1 .. _LV6) to `obj`, for code that builds the
-// stages in a loop.
+// Adds stage `stage`'s class (0 .. 5: PlayerWaterPark_LV1 .. _LV6) to `obj`, for code that builds
+// the stages in a loop.
 inline PlayerWaterPark* AddPlayerWaterPark(engine::GameObject& obj, int stage) {
   switch (stage) {
     case 0:
@@ -50,6 +50,7 @@ inline PlayerWaterPark* AddPlayerWaterPark(engine::GameObject& obj, int stage) {
     case 5:
       return obj.AddComponent<PlayerWaterPark_LV6>();
     default:
-      throw std::out_of_range("AddPlayerWaterPark: no park stage of index " + std::to_string(stage));
+      throw std::out_of_range("AddPlayerWaterPark: no park stage of index " +
+                              std::to_string(stage));
   }
 }

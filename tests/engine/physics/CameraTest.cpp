@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Camera.h"
@@ -66,8 +67,7 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
   const engine::Ray ray = cam->ScreenPointToRay(screen);
   const float along = glm::dot(world - ray.origin(), ray.direction());
   ExpectNear(ray.GetPoint(along), world, 1e-3f);
-  EXPECT_NEAR(glm::dot(world - cam->transform().position(), cam->transform().forward()), 17,
-              1e-4f);
+  EXPECT_NEAR(glm::dot(world - cam->transform().position(), cam->transform().forward()), 17, 1e-4f);
 }
 
 TEST_F(CameraTest, GlMatricesAgreeWithTheScreenMapping) {

@@ -13,7 +13,6 @@
 namespace {
 
 using namespace physicstest;
-using engine::math::Euler;
 
 enum class Shape { Sphere, Box };
 enum class BodyAt { None, Self, Parent };
@@ -34,7 +33,9 @@ struct ContactCase {
   std::vector<Log> expect;    // the log of each step
 };
 
-void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ContactCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const Log kNothing;
 const Log kEnter = {"zone<-mover:TriggerEnter", "mover<-zone:TriggerEnter"};
@@ -214,13 +215,13 @@ TEST_F(Contacts, BodyAddedOrReparentedUnderOneStartsTheContact) {
   Zone("zone", {0, 0, 0});
   GameObject& loose = Object("loose", {0, 0, 0});
   loose.AddComponent<SphereCollider>();
+  GameObject& carrier = scene->CreateObject("carrier");
+  carrier.AddComponent<Rigidbody>();
+  carrier.transform().SetPosition({50, 0, 0});
   Step();
   EXPECT_EQ(Take(), kNothing);
 
   // Re-parenting under a body: no hook tells the physics, it must notice.
-  GameObject& carrier = scene->CreateObject("carrier");
-  carrier.AddComponent<Rigidbody>();
-  carrier.transform().SetPosition({50, 0, 0});
   loose.transform().SetParent(&carrier.transform());  // keeps its world place, inside the zone
   Step();
   EXPECT_EQ(Take(), (Log{"zone<-loose:TriggerEnter", "loose<-zone:TriggerEnter"}));
@@ -234,6 +235,59 @@ TEST_F(Contacts, BodyAddedOrReparentedUnderOneStartsTheContact) {
   loose.AddComponent<Rigidbody>();
   Step();
   EXPECT_EQ(Take(), (Log{"zone<-loose:TriggerEnter", "loose<-zone:TriggerEnter"}));
+}
+
+TEST_F(Contacts, ShapesFollowEveryKindOfChange) {
+  // The physics skips placing colliders whose chain did not change; each of these changes
+  // must still be seen. The zone hangs one level down, the mover sits 2 units off its centre.
+  GameObject& holder = scene->CreateObject("holder");
+  GameObject& zone = Zone("zone", {0, 0, 0});
+  zone.transform().SetParent(&holder.transform());
+  BoxCollider* box = zone.GetComponent<BoxCollider>();
+  Mover("mover", {2, 0, 0});
+  const auto expectAfterStep = [&](const Log& expected, const char* what) {
+    Step();
+    EXPECT_EQ(Take(), expected) << what;
+  };
+  expectAfterStep(kNothing, "size 2 reaches 1, the mover begins at 1.5");
+  box->SetSize({4, 4, 4});
+  expectAfterStep(kEnter, "grown by SetSize");
+  zone.transform().SetLocalScale({0.2f, 1, 1});
+  expectAfterStep(kExit, "shrunk by its own scale");
+  zone.transform().SetLocalScale({1, 1, 1});
+  expectAfterStep(kEnter, "scaled back");
+  holder.transform().SetPosition({10, 0, 0});
+  expectAfterStep(kExit, "only the parent moved");
+  holder.transform().SetPosition({0, 0, 0});
+  expectAfterStep(kEnter, "parent back");
+  box->SetCenter({-3, 0, 0});
+  expectAfterStep(kExit, "centre moved away by SetCenter");
+  box->SetCenter({0, 0, 0});
+  expectAfterStep(kEnter, "centre back");
+  holder.transform().SetEulerAngles({0, 90, 0});
+  zone.transform().SetLocalScale({0.2f, 1, 1});  // thin along the holder's x: now world z
+  expectAfterStep(kNothing, "turned with the parent, the box is 4 long along world x");
+  holder.transform().SetEulerAngles({0, 0, 0});
+  expectAfterStep(kExit, "turned back, it is thin along world x again");
+  zone.transform().SetParent(nullptr);  // world place kept: nothing changes for the contact
+  expectAfterStep(kNothing, "re-parented in place");
+}
+
+TEST_F(Contacts, DeepChainsWork) {
+  // Deeper than the physics remembers: placed afresh every step.
+  GameObject* parent = &scene->CreateObject("level0");
+  GameObject& top = *parent;
+  for (int i = 1; i < 7; ++i) {
+    parent = &scene->CreateObject("level" + std::to_string(i), &parent->transform());
+  }
+  GameObject& zone = Zone("zone", {0, 0, 0});
+  zone.transform().SetParent(&parent->transform());
+  Mover("mover", {0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), kEnter);
+  top.transform().SetPosition({0, 0, 10});
+  Step();
+  EXPECT_EQ(Take(), kExit);
 }
 
 TEST_F(Contacts, SwitchingIsTriggerRestartsThePair) {

@@ -80,9 +80,11 @@ TEST_P(DropOut, NoExitNoFurtherEventsThenAFreshEnter) {
   Apply(target, drop, false);
   Step(2);
   EXPECT_EQ(Take(), kNothing) << "dropping out while overlapping gives no exit";
-  mover->transform().SetPosition({5, 0, 0});
+  // Out and back in again: whichever side is still there moves.
+  GameObject& stays = drop == Drop::DestroyObject && who == Who::Mover ? *zone : *mover;
+  stays.transform().SetPosition({5, 0, 0});
   Step();
-  mover->transform().SetPosition({0, 0, 0});
+  stays.transform().SetPosition({0, 0, 0});
   Step();
   EXPECT_EQ(Take(), kNothing) << "a collider that dropped out takes part in nothing";
 
@@ -102,16 +104,15 @@ TEST_P(DropOut, NoExitNoFurtherEventsThenAFreshEnter) {
   EXPECT_EQ(Take(), zoneLater ? (Log{kExit[1], kExit[0]}) : kExit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DropOut,
-                         ::testing::Combine(::testing::Values(Drop::SwitchOff, Drop::Deactivate,
-                                                              Drop::DeactivateParent,
-                                                              Drop::DestroyObject,
-                                                              Drop::DestroyCollider),
-                                            ::testing::Values(Who::Mover, Who::Zone)),
-                         [](const auto& info) {
-                           return DropName(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) == Who::Mover ? "Mover" : "Zone");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DropOut,
+    ::testing::Combine(::testing::Values(Drop::SwitchOff, Drop::Deactivate, Drop::DeactivateParent,
+                                         Drop::DestroyObject, Drop::DestroyCollider),
+                       ::testing::Values(Who::Mover, Who::Zone)),
+    [](const auto& info) {
+      return DropName(std::get<0>(info.param)) +
+             (std::get<1>(info.param) == Who::Mover ? "Mover" : "Zone");
+    });
 
 // ---------------------------------------------------------------- handlers change the scene
 

@@ -3,7 +3,10 @@
 // scaled shapes are right, and what moved since the last step is seen where it is now.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsFixture.h"

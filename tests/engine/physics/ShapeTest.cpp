@@ -2,7 +2,9 @@
 // gap at a box's corner, and two boxes that only an edge-against-edge axis can tell apart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <string>
 
 #include "engine/physics/WorldShape.h"
 
@@ -12,7 +14,9 @@ using engine::Vector3;
 using engine::WorldShape;
 using engine::math::Euler;
 
-glm::mat3 Turned(float x, float y, float z) { return glm::mat3_cast(Euler(x, y, z)); }
+glm::mat3 Turned(float x, float y, float z) {
+  return glm::mat3_cast(Euler(x, y, z));
+}
 
 const glm::mat3 kStraight(1.0f);
 
@@ -22,7 +26,9 @@ struct OverlapCase {
   bool overlap;
 };
 
-void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Found by a brute-force search over the fifteen axes: every face axis of both boxes overlaps,
 // one edge-against-edge axis separates them by 0.93 at this place (and 0.36 at 80% of the way
@@ -33,8 +39,7 @@ const Vector3 kRodAt(0.25f, 1.75f, -2.25f);
 
 const OverlapCase kCases[] = {
     {"SpheresTouching", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({2, 0, 0}, 1), true},
-    {"SpheresApart", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({2.01f, 0, 0}, 1),
-     false},
+    {"SpheresApart", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({2.01f, 0, 0}, 1), false},
     {"SphereOnBoxFace", WorldShape::Sphere({1.5f, 0, 0}, 0.5f),
      WorldShape::Box({0, 0, 0}, kStraight, {1, 1, 1}), true},
     {"SphereOffBoxCorner", WorldShape::Sphere({1.3f, 1.3f, 0}, 0.4f),

@@ -4,25 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/physics/PhysicsFixture.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,7 +29,8 @@ using SteadyState = PhysicsFixture;
 TEST_F(SteadyState, SteppingAllocatesNothing) {
   for (int i = 0; i < 100; ++i) {
     GameObject& z = scene->CreateObject("zone");
-    z.transform().SetPosition({static_cast<float>(i % 10) * 10, 0, static_cast<float>(i / 10) * 10});
+    z.transform().SetPosition(
+        {static_cast<float>(i % 10) * 10, 0, static_cast<float>(i / 10) * 10});
     z.AddComponent<BoxCollider>(Vector3(4, 4, 4))->isTrigger = true;
   }
   std::vector<GameObject*> movers;
@@ -55,7 +45,8 @@ TEST_F(SteadyState, SteppingAllocatesNothing) {
   }
   auto place = [&](int step) {
     for (std::size_t i = 0; i < movers.size(); ++i) {
-      const float x = std::fmod(static_cast<float>(i) * 0.37f + static_cast<float>(step) * 0.4f, 100);
+      const float x =
+          std::fmod(static_cast<float>(i) * 0.37f + static_cast<float>(step) * 0.4f, 100);
       movers[i]->transform().SetPosition({x, 0, static_cast<float>(i % 10) * 10});
     }
   };
@@ -66,13 +57,13 @@ TEST_F(SteadyState, SteppingAllocatesNothing) {
     place(step);
     Step();
   }
-  const long before = g_allocations.load();
+  const long before = testsupport::AllocationCount();
   const int entersBefore = counter->enters;
   for (; step < 600; ++step) {
     place(step);
     Step();
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0);
   EXPECT_GT(counter->enters, entersBefore) << "the movers did cross zones";
 }
 

@@ -3,7 +3,7 @@
 // count.
 #include <gtest/gtest.h>
 
-#include "engine/tween/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/tween/TweenFixture.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -24,10 +24,10 @@ TEST_F(SteadyState, SteppingAllocatesNothing) {
     tweens().Move(o.transform(), {1, 2, 3}, 0.05f);  // ends within the warm-up
   }
   Frames(10);  // warm-up: walks start, paths are built, the short moves finish and free up
-  const long before = tweentest::AllocationCount();
+  const long before = testsupport::AllocationCount();
   const int waypointsBefore = waypoints;
   Frames(120);
-  EXPECT_EQ(tweentest::AllocationCount() - before, 0);
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0);
   EXPECT_GT(waypoints, waypointsBefore) << "the walks did move";
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "game/presentation/HapticFeedbackController.h"
 #include "ParkTestScene.h"
+#include "game/presentation/HapticFeedbackController.h"
 
 namespace {
 
@@ -83,11 +83,9 @@ TEST_F(ParkStagesTest, StartShowsTheFlagsOfUnbuiltStagesInReach) {
     bool flag2, flag3;
   };
   const Case cases[] = {
-      {1, false, false, false},
-      {5, false, true, false},
-      {10, false, true, true},
-      {10, true, false, true},  // a built stage shows no flag
-      {30, false, false, false},  // at 30 only stage 1 is looked at
+      {1, false, false, false},  {5, false, true, false},
+      {10, false, true, true},   {10, true, false, true},  // a built stage shows no flag
+      {30, false, false, false},                           // at 30 only stage 1 is looked at
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level-up " + std::to_string(c.level));

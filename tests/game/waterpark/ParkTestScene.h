@@ -59,14 +59,16 @@ inline constexpr float kWalkSpeed = 2;
 inline constexpr float kFigureStartX = 10;
 inline constexpr float kFigureY = -1;
 
-inline float StageZ(int stage) { return 10.0f * static_cast<float>(stage); }
+inline float StageZ(int stage) {
+  return 10.0f * static_cast<float>(stage);
+}
 
 struct ParkOptions {
   // The scene editor's state of each stage; stage 1 is there from the start.
   std::array<LVState, 6> editorStates = {LVState::Default, LVState::UnBuild, LVState::UnBuild,
                                          LVState::UnBuild, LVState::UnBuild, LVState::UnBuild};
-  bool zones = true;        // the stage zones along the walk
-  bool boats = true;        // a boat through each stage's ride-start zone
+  bool zones = true;          // the stage zones along the walk
+  bool boats = true;          // a boat through each stage's ride-start zone
   bool sideQueueEnds = true;  // the end-of-line triggers of the side queues
   int stageRoots = 6;         // how many stage roots the park has
 };
@@ -91,8 +93,8 @@ struct StageParts {
 };
 
 enum Zone { kQueue = 0, kDeath, kJump, kEndGame, kDestroy, kVeer };
-inline constexpr const char* kZoneTags[] = {"Queue", "DeathTrigger", "Jump",
-                                            "EndGame", "Destroy", "Veer"};
+inline constexpr const char* kZoneTags[] = {"Queue",   "DeathTrigger", "Jump",
+                                            "EndGame", "Destroy",      "Veer"};
 
 inline std::filesystem::path ShippedDataDir() {
   const char* dir = std::getenv("TYCOON_DATA_DIR");
@@ -134,6 +136,9 @@ class ParkFixture : public testsupport::SceneFixture {
 
   void SetUp() override {
     if (data.empty()) GTEST_SKIP() << "TYCOON_DATA_DIR is not set (ctest sets it)";
+    ASSERT_TRUE(std::filesystem::is_directory(data / "ExcelData"))
+        << data / "ExcelData"
+        << " is missing: build the tycoon_data target";
   }
 
   // Builds the park; the first frame (creation and first-active steps) is the caller's.
@@ -161,8 +166,8 @@ class ParkFixture : public testsupport::SceneFixture {
       if (i < o.stageRoots) BuildStageRoot(park, i);
       st.pointRoot = &s.CreateObject("Point" + std::to_string(i + 1), &players.transform());
       st.pointRoot->transform().SetPosition({0, 0, z});
-      st.deathPointRoot = &s.CreateObject("DeathPoint" + std::to_string(i + 1),
-                                          &players.transform());
+      st.deathPointRoot =
+          &s.CreateObject("DeathPoint" + std::to_string(i + 1), &players.transform());
       st.deathPointRoot->transform().SetPosition({kFigureStartX, kFigureY, z});
       manager->PointRoot.push_back({static_cast<LV>(i), st.pointRoot, st.deathPointRoot});
       manager->Player.push_back({static_cast<LV>(i), {&visitor[static_cast<std::size_t>(i)]}});
@@ -179,7 +184,7 @@ class ParkFixture : public testsupport::SceneFixture {
     if (o.sideQueueEnds) {
       for (int side = 0; side < 2; ++side) {
         GameObject& end = s.CreateObject(side == 0 ? "QueueEndLeft" : "QueueEndRight");
-        end.transform().SetPosition({side == 0 ? -3.0f : 3.0f, 0, side == 0 ? -20.0f : -30.0f});
+        end.transform().SetPosition({side == 0 ? -3.0f : 3.0f, 0, -20.0f});
         end.AddComponent<engine::BoxCollider>(Vector3(0.5f, 2, 2))->isTrigger = true;
         end.AddComponent<engine::Rigidbody>()->isKinematic = true;
         if (side == 0) {
@@ -201,14 +206,10 @@ class ParkFixture : public testsupport::SceneFixture {
   static engine::Animator& Model(GameObject& v) { return *PlayerManager::ModelOf(v); }
   static engine::PathTween& Path(GameObject& v) { return *PlayerManager::PathOf(v); }
   static bool Shown(GameObject& v) { return PlayerManager::BodyShown(v); }
-  static bool SpeedOn(GameObject& v) {
-    return Behaviour(v).PlayerSpeedSystem->activeSelf();
-  }
+  static bool SpeedOn(GameObject& v) { return Behaviour(v).PlayerSpeedSystem->activeSelf(); }
 
   // Game-level shortcuts.
-  void SetLevel(const char* prefix, int lv) {
-    store.SetInt(std::string(prefix) + "World_1", lv);
-  }
+  void SetLevel(const char* prefix, int lv) { store.SetInt(std::string(prefix) + "World_1", lv); }
   void SetSpeedLv(int lv) { SetLevel("m_iSpeedLv_", lv); }
   void SetToolsLv(int lv) { SetLevel("m_iToolsLv_", lv); }
   float Coins() { return store.GetFloat("currentCoins_World_1", 0); }
@@ -303,17 +304,16 @@ class ParkFixture : public testsupport::SceneFixture {
     for (int t = 0; t < 4; ++t) {
       for (int side = 0; side < 2; ++side) {
         auto& list = side == 0 ? sideLeft : sideRight;
-        const float z = side == 0 ? -20.0f : -30.0f;
         const float endX = side == 0 ? -10.0f : 10.0f;
         list.emplace_back(std::string(side == 0 ? "Left" : "Right") + std::to_string(t),
-                          [z, endX](GameObject& root) {
+                          [endX](GameObject& root) {
                             auto* path = root.AddComponent<engine::PathTween>();
-                            path->waypoints = {{endX, 0, z}};
+                            path->waypoints = {{endX, 0, -20.0f}};
                             path->options.speedBased = true;
                             path->speed = kWalkSpeed;
                             root.AddComponent<engine::BoxCollider>(Vector3(0.2f, 0.5f, 0.2f));
-                            GameObject& model = root.scene().CreateObject("Model",
-                                                                          &root.transform());
+                            GameObject& model =
+                                root.scene().CreateObject("Model", &root.transform());
                             model.AddComponent<engine::Animator>();
                           });
       }

@@ -1,5 +1,5 @@
 // The counting replacements of the global operator new and delete (malloc and free beneath).
-#include "engine/tween/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -9,11 +9,11 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
-namespace tweentest {
+namespace testsupport {
 long AllocationCount() {
   return g_allocations.load(std::memory_order_relaxed);
 }
-}  // namespace tweentest
+}  // namespace testsupport
 
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);

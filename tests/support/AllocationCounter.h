@@ -1,10 +1,10 @@
-// Counts every operator new of the tween test binary, so a test can tell that a stretch of
+// Counts every operator new of a test binary, so a test can tell that a stretch of
 // frames allocated nothing. The replacement operators live in AllocationCounter.cpp, apart from
 // any code that allocates, so the compiler never sees them paired with a new-expression.
 #pragma once
 
-namespace tweentest {
+namespace testsupport {
 
 long AllocationCount();
 
-}  // namespace tweentest
+}  // namespace testsupport
