@@ -288,6 +288,11 @@ void ScenarioRunner::Register() {
     session_->scene().input().backKeyDown = true;
     Frames(1);
   };
+  commands_["objects"] = [this](const Args& a) {
+    Expect(a, 0, 0, "objects");
+    out_ << "objects=" << session_->scene().objectCount()
+         << " pending_calls=" << session_->scene().pendingCallCount() << "\n";
+  };
   commands_["echo"] = [this](const Args& a) {
     for (std::size_t i = 1; i < a.size(); ++i) out_ << (i > 1 ? " " : "") << a[i];
     out_ << "\n";
