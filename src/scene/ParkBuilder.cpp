@@ -45,7 +45,7 @@ constexpr float kGroundY = -40.0f;      // the park's ground, well below the cam
 constexpr float kStageZ = 93.0f;        // stage centres, in front of the camera's pan band
 constexpr float kFirstStageX = -64.0f;  // stage 1, where the camera starts
 constexpr float kStageSpacing = 16.0f;  // stages 1 .. 6 in a row along +x
-constexpr float kWalkSpeed = 3.0f;      // visitors, metres per second
+constexpr float kWalkSpeed = 4.5f;      // visitors, metres per second
 constexpr float kZoneSize = 1.2f;       // edge of a path zone
 const Vector3 kCameraPivot{-64.2f, -16.2f, 63.4f};
 constexpr float kCameraPitch = 52.0f;  // degrees down
@@ -72,8 +72,9 @@ struct StageDesign {
 
 // The approach is the same everywhere: from the spawn point at the front left, along the front
 // path, then up to the ride's entrance at (0, 0, -3), where the queue forms behind the first.
+// Short on purpose: a new wave reaches the ride in about a second and a half.
 std::vector<Vector3> WithApproach(std::vector<Vector3> ride) {
-  std::vector<Vector3> p = {{-7, 0, -9}, {0, 0, -9}, {0, 0, -3}};
+  std::vector<Vector3> p = {{-3.5f, 0, -7}, {0, 0, -7}, {0, 0, -3}};
   p.insert(p.end(), ride.begin(), ride.end());
   return p;
 }
@@ -82,8 +83,13 @@ const std::array<StageDesign, 6>& Designs() {
   static const std::array<StageDesign, 6> designs = {{
       // 1: the spinning wheel slide: up the tower, a hop into the flume, over the pool.
       {"Wheel", Color::FromBytes(255, 90, 90),
-       WithApproach({{0, 4, 0}, {0, 4, 1.5f}, {2, 1.5f, 4}, {3, 0.3f, 6}, {5, 0, 7}, {9, 0, 7}}), 2,
-       4, 6, 7, "Seat"},
+       WithApproach({{0, 3, -0.5f},
+                     {0, 3, 0.5f},
+                     {1.5f, 1, 3},
+                     {2, 0.3f, 4.5f},
+                     {3.5f, 0, 5.5f},
+                     {7, 0, 5.5f}}),
+       2, 4, 6, 7, "Seat"},
       // 2: the tall slide: straight down the chute.
       {"TallSlide", Color::FromBytes(255, 200, 40),
        WithApproach({{0, 6, 1}, {0, 6, 2}, {0, 2, 5}, {0, 0.3f, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6,
@@ -421,8 +427,8 @@ StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
   BuildUnbuiltLook(s, unbuild);
 
   // The paved walk, for the eye.
-  Shape(s, "Walk", root, PrimitiveType::Cube, {-3.5f, 0.02f, -9}, {9, 0.05f, 1.6f}, kPath);
-  Shape(s, "WalkUp", root, PrimitiveType::Cube, {0, 0.02f, -6}, {1.6f, 0.05f, 6}, kPath);
+  Shape(s, "Walk", root, PrimitiveType::Cube, {-1.75f, 0.02f, -7}, {5.1f, 0.05f, 1.6f}, kPath);
+  Shape(s, "WalkUp", root, PrimitiveType::Cube, {0, 0.02f, -5}, {1.6f, 0.05f, 4}, kPath);
 
   // The flag of an unlocked, unbuilt stage.
   GameObject& flag = Empty(s, "Flag", root, {-3, 0, -4});
