@@ -9,24 +9,13 @@
 #include <vector>
 
 #include "engine/core/SaveStore.h"
-#include "engine/save/SaveValueMap.h"
+#include "engine/save/MappedSaveStore.h"
 
 namespace engine {
 
-class MemorySaveStore final : public SaveStore {
+class MemorySaveStore final : public MappedSaveStore {
  public:
-  int GetInt(std::string_view key, int def) override { return values_.GetInt(key, def); }
-  float GetFloat(std::string_view key, float def) override { return values_.GetFloat(key, def); }
-  std::string GetString(std::string_view key, std::string_view def) override {
-    return values_.GetString(key, def);
-  }
-  void SetInt(std::string_view key, int value) override { values_.SetInt(key, value); }
-  void SetFloat(std::string_view key, float value) override { values_.SetFloat(key, value); }
-  void SetString(std::string_view key, std::string_view value) override {
-    values_.SetString(key, value);
-  }
   void Commit() override;
-  std::vector<SaveEntry> Dump() const override { return values_.Dump(); }
 
   // Every Commit() call, including those with nothing to write.
   int CommitCount() const { return commitCount_; }
@@ -37,7 +26,6 @@ class MemorySaveStore final : public SaveStore {
   const std::vector<std::string>& LastCommitKeys() const { return lastCommitKeys_; }
 
  private:
-  SaveValueMap values_;
   int commitCount_ = 0;
   std::vector<std::string> lastCommitKeys_;
 };

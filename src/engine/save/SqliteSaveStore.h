@@ -39,15 +39,15 @@
 #include <vector>
 
 #include "engine/core/SaveStore.h"
+#include "engine/save/MappedSaveStore.h"
 #include "engine/save/SaveFileLock.h"
 #include "engine/save/SaveOpenReport.h"
-#include "engine/save/SaveValueMap.h"
 
 struct sqlite3;
 
 namespace engine {
 
-class SqliteSaveStore final : public SaveStore {
+class SqliteSaveStore final : public MappedSaveStore {
  public:
   static constexpr int kBackupCount = 2;
 
@@ -72,18 +72,7 @@ class SqliteSaveStore final : public SaveStore {
   // the next Commit() tries them again; the failure and the recovery are logged once each.
   bool CommitFailing() const { return commitFailing_; }
 
-  int GetInt(std::string_view key, int def) override { return values_.GetInt(key, def); }
-  float GetFloat(std::string_view key, float def) override { return values_.GetFloat(key, def); }
-  std::string GetString(std::string_view key, std::string_view def) override {
-    return values_.GetString(key, def);
-  }
-  void SetInt(std::string_view key, int value) override { values_.SetInt(key, value); }
-  void SetFloat(std::string_view key, float value) override { values_.SetFloat(key, value); }
-  void SetString(std::string_view key, std::string_view value) override {
-    values_.SetString(key, value);
-  }
   void Commit() override;
-  std::vector<SaveEntry> Dump() const override { return values_.Dump(); }
 
  private:
   class Db;  // the connection and its statements; keeps sqlite3.h out of this header
@@ -101,7 +90,6 @@ class SqliteSaveStore final : public SaveStore {
 
   SaveFileLock lock_;  // declared before db_: released only after the file is closed
   std::unique_ptr<Db> db_;
-  SaveValueMap values_;
   SaveOpenReport report_;
   std::int64_t transactions_ = 0;
   bool commitFailing_ = false;
