@@ -8,6 +8,7 @@ void RegisterAreaCommands(ScenarioRunner& runner) {
   RegisterEconomyCommands(runner);
   RegisterAdsCommands(runner);
   RegisterParkCommands(runner);
+  RegisterCameraCommands(runner);
 }
 
 }  // namespace cli

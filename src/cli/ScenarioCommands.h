@@ -31,5 +31,7 @@ void RegisterUiCommands(ScenarioRunner& runner);
 void RegisterAdsCommands(ScenarioRunner& runner);
 // park, stage tap N, levelup set N
 void RegisterParkCommands(ScenarioRunner& runner);
+// camera, camera point PATH, drag X1 Y1 X2 Y2 FRAMES (CameraCommands.cpp).
+void RegisterCameraCommands(ScenarioRunner& runner);
 
 }  // namespace cli

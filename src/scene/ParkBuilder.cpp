@@ -16,11 +16,15 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/present/Animator.h"
 #include "engine/present/HudText.h"
+#include "engine/present/LineRenderer.h"
 #include "engine/present/MeshRenderer.h"
 #include "engine/present/ParticleSystem.h"
 #include "engine/tween/PathTween.h"
 #include "game/presentation/Rotation.h"
+#include "game/waterpark/CameraController.h"
+#include "game/waterpark/DrawBesizerLine.h"
 #include "game/waterpark/EndPoint.h"
+#include "game/waterpark/FollowCameraEffects.h"
 #include "game/waterpark/LVController.h"
 #include "game/waterpark/PlayerDeathController_LV.h"
 #include "game/waterpark/PlayerManager.h"
@@ -448,10 +452,11 @@ StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
   fireworks.SetActive(false);
   lv->FireworksEffects = &fireworks;
 
-  // What a tap on the stage hits.
-  GameObject& tap = Empty(s, "TapArea", root, {1.5f, 0, 2});
-  tap.tag = "WaterPake";
-  tap.AddComponent<engine::BoxCollider>(Vector3(13, 4, 16), Vector3(0, 2, 0));
+  // What a tap on the stage hits: the stage root itself, which the tap asks for its
+  // LVController. Tall and deep enough to hold the ride, its zones and the front walk, so a ray
+  // aimed anywhere at the stage meets this box before a zone, a seat or a visitor inside it.
+  root.tag = "WaterPake";
+  root.AddComponent<engine::BoxCollider>(Vector3(13, 9, 18), Vector3(1.5f, 4.5f, 1));
 
   // The path zones, on the stage's own layer.
   GameObject& zones = Empty(s, "Zones", root);
@@ -531,6 +536,50 @@ void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm, engine::Temp
   right.AddComponent<QueuePlayerRight>();
 }
 
+// The touch effect rides along a few metres in front of the camera: wherever the finger is, its
+// ray crosses the effect's depth ahead of the lens, so the effect never sinks into the ground.
+// Until the first touch it rests where the hand hint points, at the ride of stage 1.
+void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camera& camera) {
+  GameObject& touch = Empty(s, "TouchEffect", cam, {0, 1.8f, 6});
+  auto& sparkle =
+      Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f, true, true);
+  sparkle.main.startLifetime = 0.6f;
+  sparkle.main.startSpeed = 1.0f;
+  sparkle.main.startSize = 0.12f;
+  sparkle.main.maxParticles = 12;
+  auto* follow = touch.AddComponent<FollowCameraEffects>();
+  follow->uiCamera = &camera;
+  follow->particleSystes = &sparkle;
+
+  // A hand in front of stage 1's ride, its finger pointing down at the ride: tap it.
+  GameObject& hand = Empty(s, "Hand", park, {kFirstStageX + 3.5f, kGroundY + 4.5f, kStageZ - 3});
+  const Color skin = Color::FromBytes(255, 214, 170);
+  Shape(s, "Palm", hand, PrimitiveType::Sphere, {0, 2.2f, 0}, {1.8f, 1.6f, 1.0f}, skin);
+  Shape(s, "Finger", hand, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.5f, 0.9f, 0.5f}, skin);
+  Shape(s, "Cuff", hand, PrimitiveType::Cylinder, {0, 3.3f, 0}, {1.4f, 0.4f, 1.4f}, kPoolEdge);
+  follow->hand = &hand;
+}
+
+// A marked route along the front of the first stages: a smooth line through four points and a
+// marker that runs along it once.
+void BuildMarkerPath(Scene& s, GameObject& park) {
+  GameObject& route = Empty(s, "MarkerPath", park);
+  auto* line = route.AddComponent<engine::LineRenderer>();
+  line->SetWidth(0.35f);
+  line->startColor = Color::FromBytes(255, 120, 60);
+  line->endColor = Color::FromBytes(255, 220, 60);
+  auto* curve = route.AddComponent<DrawBesizerLine>();
+  const float y = kGroundY + 0.06f;
+  const Vector3 points[] = {{-74, y, 84.6f}, {-62, y, 83.6f}, {-50, y, 84.6f}, {-38, y, 83.6f}};
+  for (int i = 0; i < 4; ++i) {
+    curve->basePoint.push_back(&Empty(s, "Point" + std::to_string(i), route, points[i]));
+  }
+  // The route sits at the origin: the marker takes the samples' world positions as its own.
+  GameObject& marker = Shape(s, "Marker", route, PrimitiveType::Sphere, points[0],
+                             {0.8f, 0.8f, 0.8f}, Color::FromBytes(255, 255, 255));
+  curve->sphere = &marker.transform();
+}
+
 void BuildGroundAndCamera(Scene& s, GameObject& park) {
   Shape(s, "Ground", park, PrimitiveType::Cube, {-25, kGroundY - 0.5f, 85}, {170, 1, 80}, kGrass);
   Shape(s, "Lake", park, PrimitiveType::Cube, {-25, kGroundY - 0.2f, 118}, {170, 0.5f, 16}, kWater);
@@ -540,7 +589,11 @@ void BuildGroundAndCamera(Scene& s, GameObject& park) {
   auto* camera = cam.AddComponent<engine::Camera>();
   camera->fieldOfView = kCameraFov;
   GameObject& pivot = Empty(s, "CameraPivot", park, kCameraPivot);
-  (void)pivot;
+  // The park root sits at the origin, so the pivot's local and world positions agree, as the
+  // camera's pan expects.
+  cam.AddComponent<CameraController>()->target = &pivot.transform();
+  BuildTouchEffect(s, park, cam, *camera);
+  BuildMarkerPath(s, park);
 }
 
 }  // namespace
