@@ -8,10 +8,10 @@ namespace app {
 
 const char* const kFrontEndUsage =
     "desktop front end:\n"
-    "  play [--size WxH] [--overlay] [--frames N [--shot OUT.png]]\n"
+    "  play [--size WxH] [--overlay] [--scenario FILE] [--frames N [--shot OUT.png]]\n"
     "                       open the game's window (F1 developer overlay, F11 full screen,\n"
-    "                       F12 picture of the window); --frames quits after N frames,\n"
-    "                       --shot keeps the last of them as a picture\n"
+    "                       F12 picture of the window); --scenario sets the game up first;\n"
+    "                       --frames quits after N frames, --shot keeps the last as a picture\n"
     "  screenshot OUT.png [--after SECONDS] [--size WxH] [--scenario FILE] [--crowd N]\n"
     "                       draw the scene after that much game time into a PNG\n"
     "  framebench [--frames N] [--size WxH] [--crowd N]\n"

@@ -1,7 +1,7 @@
 // The options of the front end's commands, which the shared command line does not know:
 //   --after SECONDS   game time to run before the picture (screenshot)
 //   --size WxH        the picture's or the window's size in pixels
-//   --scenario FILE   a scenario script run before the picture (screenshot)
+//   --scenario FILE   a scenario script run before the picture or the window opens
 //   --frames N        play: quit after N frames (for tests); framebench: frames measured
 //   --crowd N         framebench, screenshot: N visitor figures (and their rides) standing in
 //                     for a full park

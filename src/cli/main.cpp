@@ -43,7 +43,8 @@ int RunScenario(cli::CommandLine& cl) {
 // Until the desktop window exists, `play` runs a minute of the game headless on the real save
 // and shows what happened.
 int PlayHeadless(cli::CommandLine& cl) {
-  std::cout << "tycoon: the desktop window is not built yet; playing one minute headless.\n"
+  std::cout << "tycoon: this tycoon was built without the desktop window; playing one minute\n"
+               "        headless.\n"
                "        For more, drive the game yourself: tycoon run - (then type commands\n"
                "        such as 'advance 5', 'log', 'tree', 'store dump').\n";
   cl.session.persistentSave = true;
@@ -71,10 +72,23 @@ int PlayWindow(cli::CommandLine& cl, const app::FrontEndOptions& fe) {
   }
   cl.session.persistentSave = true;  // --save PATH, or the player's usual save
   cl.session.manualClock = false;
+  std::ifstream script;
+  if (!fe.scenarioFile.empty()) {
+    script.open(fe.scenarioFile);
+    if (!script) {
+      std::cerr << "tycoon play: cannot read the scenario " << fe.scenarioFile << "\n";
+      return 1;
+    }
+  }
   engine::Debug::SetEcho(&std::cout);
-  scene::GameSession session(cl.session);
+  // The game runs under a scenario runner, so `--scenario FILE` can set the game up (level-ups,
+  // coins, built stages) before the window opens.
+  cli::ScenarioRunner runner(cl.session, std::cout);
+  scene::GameSession& session = runner.session();
   if (!session.saveNotice().empty()) std::cerr << "tycoon: " << session.saveNotice() << "\n";
-  session.Start();
+  if (script.is_open()) {
+    if (int rc = runner.Run(script, fe.scenarioFile, std::cerr); rc != 0) return rc;
+  }
   return app::FrontEnd::Play(session, fe, std::cout, std::cerr);
 }
 
