@@ -13,8 +13,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+Scene& Component::scene() const {
+  return gameObject_->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
@@ -50,9 +54,10 @@ int Component::FindMethod(std::string_view name) const {
 int Component::RequireMethod(std::string_view name, const char* what) const {
   int i = FindMethod(name);
   if (i < 0) {
-    throw std::logic_error(std::string(what) + "(\"" + std::string(name) + "\") on " +
-                           typeName() + ": no method of that name is registered; call "
-                           "RegisterMethod(\"" + std::string(name) + "\", ...) in the constructor");
+    throw std::logic_error(std::string(what) + "(\"" + std::string(name) + "\") on " + typeName() +
+                           ": no method of that name is registered; call "
+                           "RegisterMethod(\"" +
+                           std::string(name) + "\", ...) in the constructor");
   }
   return i;
 }
@@ -106,8 +111,12 @@ void Component::CallMethod(std::string_view name) {
 void Component::StartCoroutine(std::string name, Coroutine task) {
   scene().AddTask(*this, std::move(name), std::move(task));
 }
-void Component::StopCoroutine(std::string_view name) { scene().StopTasks(*this, name, false); }
-void Component::StopAllCoroutines() { scene().StopTasks(*this, {}, true); }
+void Component::StopCoroutine(std::string_view name) {
+  scene().StopTasks(*this, name, false);
+}
+void Component::StopAllCoroutines() {
+  scene().StopTasks(*this, {}, true);
+}
 bool Component::IsCoroutineRunning(std::string_view name) const {
   return scene().HasTask(*this, name);
 }

@@ -99,7 +99,7 @@ class Component : public Object {
   struct Method {
     std::string name;
     std::function<void()> fn;
-    int pending = 0;         // pending calls of this name
+    int pending = 0;          // pending calls of this name
     unsigned generation = 0;  // bumped by a cancel, so queued entries of before are dropped
   };
   int FindMethod(std::string_view name) const;

@@ -28,9 +28,7 @@ struct DateTime {
 
   static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
                             int second = 0);
-  static DateTime FromUnixMillis(std::int64_t ms) {
-    return {kUnixEpochTicks + ms * 10000};
-  }
+  static DateTime FromUnixMillis(std::int64_t ms) { return {kUnixEpochTicks + ms * 10000}; }
   // Parses ordinary date-and-time texts: "yyyy-MM-dd HH:mm:ss", "yyyy/M/d H:mm:ss",
   // "yyyy-MM-ddTHH:mm:ss", a date alone, optional fraction of a second. Nothing else.
   static std::optional<DateTime> Parse(std::string_view text);
@@ -38,9 +36,7 @@ struct DateTime {
   // "yyyy-MM-dd HH:mm:ss".
   std::string ToString() const;
   void Split(int& year, int& month, int& day, int& hour, int& minute, int& second) const;
-  DateTime TruncatedToSecond() const {
-    return {ticks - ticks % TimeSpan::kTicksPerSecond};
-  }
+  DateTime TruncatedToSecond() const { return {ticks - ticks % TimeSpan::kTicksPerSecond}; }
   DateTime AddSeconds(double s) const {
     return {ticks + std::llround(s * TimeSpan::kTicksPerSecond)};
   }

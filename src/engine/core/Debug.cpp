@@ -3,7 +3,6 @@
 
 #include <ostream>
 
-
 namespace engine {
 namespace {
 std::vector<LogEntry>& Store() {
@@ -28,16 +27,24 @@ const char* LogKindName(LogKind kind) {
   return "log";
 }
 
-void Debug::Log(std::string_view text) { Write(LogKind::Log, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogKind::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogKind::Error, text); }
+void Debug::Log(std::string_view text) {
+  Write(LogKind::Log, text);
+}
+void Debug::LogWarning(std::string_view text) {
+  Write(LogKind::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+  Write(LogKind::Error, text);
+}
 
 void Debug::Write(LogKind kind, std::string_view text) {
   Store().push_back({kind, std::string(text)});
   if (std::ostream* out = Echo()) *out << "[" << LogKindName(kind) << "] " << text << '\n';
 }
 
-const std::vector<LogEntry>& Debug::Entries() { return Store(); }
+const std::vector<LogEntry>& Debug::Entries() {
+  return Store();
+}
 
 std::vector<LogEntry> Debug::Since(std::size_t from) {
   const auto& all = Store();
@@ -45,7 +52,11 @@ std::vector<LogEntry> Debug::Since(std::size_t from) {
   return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
 }
 
-void Debug::Clear() { Store().clear(); }
-void Debug::SetEcho(std::ostream* out) { Echo() = out; }
+void Debug::Clear() {
+  Store().clear();
+}
+void Debug::SetEcho(std::ostream* out) {
+  Echo() = out;
+}
 
 }  // namespace engine

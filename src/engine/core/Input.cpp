@@ -20,7 +20,9 @@ void InputState::PressPointer(Vector2 at) {
   pointerHeld = true;
   pointerPosition = at;
 }
-void InputState::MovePointer(Vector2 to) { pointerPosition = to; }
+void InputState::MovePointer(Vector2 to) {
+  pointerPosition = to;
+}
 void InputState::ReleasePointer() {
   pointerUp = pointerHeld;
   pointerHeld = false;
@@ -42,24 +44,42 @@ void InputState::ClearEdges() {
   }
 }
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() {
+  return static_cast<int>(State().touches.size());
+}
 Touch Input::GetTouch(int index) {
   auto& t = State().touches;
   if (index < 0 || index >= static_cast<int>(t.size())) {
-    throw std::out_of_range("Input::GetTouch(" + std::to_string(index) + "): " +
-                            std::to_string(t.size()) + " touches this frame");
+    throw std::out_of_range("Input::GetTouch(" + std::to_string(index) +
+                            "): " + std::to_string(t.size()) + " touches this frame");
   }
   return t[static_cast<std::size_t>(index)];
 }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().pointerDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().pointerHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().pointerUp; }
-Vector2 Input::mousePosition() { return State().pointerPosition; }
-bool Input::GetKeyDown(KeyCode key) { return key == KeyCode::Escape && State().backKeyDown; }
+bool Input::GetMouseButtonDown(int button) {
+  return button == 0 && State().pointerDown;
+}
+bool Input::GetMouseButton(int button) {
+  return button == 0 && State().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+  return button == 0 && State().pointerUp;
+}
+Vector2 Input::mousePosition() {
+  return State().pointerPosition;
+}
+bool Input::GetKeyDown(KeyCode key) {
+  return key == KeyCode::Escape && State().backKeyDown;
+}
 
-int Screen::width() { return State().screenWidth; }
-int Screen::height() { return State().screenHeight; }
-ScreenOrientation Screen::orientation() { return State().orientation; }
+int Screen::width() {
+  return State().screenWidth;
+}
+int Screen::height() {
+  return State().screenHeight;
+}
+ScreenOrientation Screen::orientation() {
+  return State().orientation;
+}
 Vector4 Screen::safeArea() {
   const InputState& s = State();
   if (s.safeArea.z <= 0 || s.safeArea.w <= 0) {
@@ -67,6 +87,8 @@ Vector4 Screen::safeArea() {
   }
   return s.safeArea;
 }
-std::string SystemInfo::deviceModel() { return State().deviceModel; }
+std::string SystemInfo::deviceModel() {
+  return State().deviceModel;
+}
 
 }  // namespace engine

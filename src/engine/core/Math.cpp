@@ -61,8 +61,12 @@ float Angle(const Quaternion& a, const Quaternion& b) {
   return 2.0f * std::acos(d) * kRad2Deg;
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 bool Approximately(float a, float b) {
   return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
 }

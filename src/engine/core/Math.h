@@ -28,12 +28,16 @@ namespace math {
 inline constexpr float kDeg2Rad = 0.017453292519943295f;
 inline constexpr float kRad2Deg = 57.29577951308232f;
 
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion Identity() {
+  return Quaternion(1, 0, 0, 0);
+}
 // Rotation of `degrees` about `axis` (right-hand rule about the axis).
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 // z first, then x, then y (each about the fixed axes).
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+  return Euler(Vector3(x, y, z));
+}
 // Inverse of Euler, each angle in [0, 360).
 Vector3 ToEuler(const Quaternion& q);
 // Rotation that turns +z to `forward` with +y as close to `up` as possible.

@@ -1,7 +1,6 @@
 // PCG32 (O'Neill), XSH-RR output.
 #include "engine/core/Random.h"
 
-
 namespace engine {
 
 void Rng::Seed(std::uint64_t seed) {
@@ -25,7 +24,9 @@ float Rng::Value01() {
   return static_cast<float>(NextU32() >> 8) / 16777215.0f;
 }
 
-float Rng::Range(float min, float max) { return min + (max - min) * Value01(); }
+float Rng::Range(float min, float max) {
+  return min + (max - min) * Value01();
+}
 
 int Rng::Range(int min, int max) {
   if (max <= min) return min;
@@ -39,6 +40,5 @@ Rng& Random::Generator() {
   static Rng rng;
   return rng;
 }
-
 
 }  // namespace engine

@@ -20,7 +20,9 @@ std::vector<Scene*>& LiveScenes() {
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
-Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+Scene* Scene::Current() {
+  return LiveScenes().empty() ? nullptr : LiveScenes().back();
+}
 
 Scene::Scene() {
   // Loading a scene starts the game afresh: every registered static goes back to its start.
@@ -202,9 +204,8 @@ void Scene::RunDestruction() {
   for (auto& td : timedDestroys_) {
     if (td.obj && td.due <= time_.time + kTimeEpsilon) Destroy(td.obj.get());
   }
-  std::erase_if(timedDestroys_, [&](const TimedDestroy& td) {
-    return !td.obj || td.obj->destroyRequested_;
-  });
+  std::erase_if(timedDestroys_,
+                [&](const TimedDestroy& td) { return !td.obj || td.obj->destroyRequested_; });
   if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
 
   // Disable and destroy steps first (they may destroy more), then free everything at once.
@@ -264,7 +265,8 @@ void Scene::RunDestruction() {
       o->transform().DetachFromParent();
     }
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+  std::erase_if(objects_,
+                [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
 }
 
 // ---------------------------------------------------------------- finding
@@ -430,8 +432,9 @@ std::size_t Scene::pendingCallCount() const {
 void Scene::AddTask(Component& c, std::string name, Coroutine task) {
   if (!task.valid()) return;
   if (c.destroyRequested_ || !c.gameObject().activeInHierarchy()) {
-    throw std::logic_error("StartCoroutine(\"" + name + "\") on " + c.typeName() +
-                           ": the object is inactive or destroyed; tasks run only on active objects");
+    throw std::logic_error(
+        "StartCoroutine(\"" + name + "\") on " + c.typeName() +
+        ": the object is inactive or destroyed; tasks run only on active objects");
   }
   // Like a direct call: the task runs at once up to its first wait.
   float wait = task.Resume();
@@ -489,11 +492,23 @@ const FrameTime& Frame() {
 }
 }  // namespace
 
-float Time::deltaTime() { return Frame().deltaTime; }
-float Time::smoothDeltaTime() { return Frame().smoothDeltaTime; }
-float Time::fixedDeltaTime() { return FrameTime::kFixedDeltaTime; }
-float Time::time() { return static_cast<float>(Frame().time); }
-double Time::timeAsDouble() { return Frame().time; }
-std::int64_t Time::frameCount() { return Frame().frameCount; }
+float Time::deltaTime() {
+  return Frame().deltaTime;
+}
+float Time::smoothDeltaTime() {
+  return Frame().smoothDeltaTime;
+}
+float Time::fixedDeltaTime() {
+  return FrameTime::kFixedDeltaTime;
+}
+float Time::time() {
+  return static_cast<float>(Frame().time);
+}
+double Time::timeAsDouble() {
+  return Frame().time;
+}
+std::int64_t Time::frameCount() {
+  return Frame().frameCount;
+}
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 // The service slots, the quit request and the layer names.
 #include "engine/core/Services.h"
 
+#include <deque>
 #include <stdexcept>
 #include <string>
-#include <deque>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Resources.h"
@@ -18,8 +18,8 @@ engine::Clock* g_clock = nullptr;
 bool g_quit = false;
 
 std::deque<std::string>& Layers() {
-  static std::deque<std::string> layers = {"Default", "TransparentFX", "Ignore Raycast", "",
-                                            "Water", "UI"};
+  static std::deque<std::string> layers = {"Default", "TransparentFX", "Ignore Raycast",
+                                           "",        "Water",         "UI"};
   return layers;
 }
 }  // namespace
@@ -30,7 +30,9 @@ SaveStore& Services::Save() {
   if (!g_save) throw std::logic_error("Services::Save: no save store; call Services::SetSave");
   return *g_save;
 }
-SaveStore* Services::TrySave() { return g_save; }
+SaveStore* Services::TrySave() {
+  return g_save;
+}
 ResourceLoader& Services::Resources() {
   if (!g_resources) {
     throw std::logic_error("Services::Resources: no resource loader; call Services::SetResources");
@@ -41,13 +43,25 @@ engine::Clock& Services::GetClock() {
   if (!g_clock) throw std::logic_error("Services::Clock: no clock; call Services::SetClock");
   return *g_clock;
 }
-void Services::SetSave(SaveStore* store) { g_save = store; }
-void Services::SetResources(ResourceLoader* loader) { g_resources = loader; }
-void Services::SetClock(engine::Clock* clock) { g_clock = clock; }
+void Services::SetSave(SaveStore* store) {
+  g_save = store;
+}
+void Services::SetResources(ResourceLoader* loader) {
+  g_resources = loader;
+}
+void Services::SetClock(engine::Clock* clock) {
+  g_clock = clock;
+}
 
-void Application::Quit() { g_quit = true; }
-bool Application::quitRequested() { return g_quit; }
-void Application::ClearQuitRequest() { g_quit = false; }
+void Application::Quit() {
+  g_quit = true;
+}
+bool Application::quitRequested() {
+  return g_quit;
+}
+void Application::ClearQuitRequest() {
+  g_quit = false;
+}
 
 int LayerMask::NameToLayer(const char* name) {
   auto& l = Layers();
@@ -65,7 +79,8 @@ int LayerMask::Define(const char* name) {
   int existing = NameToLayer(name);
   if (existing >= 0) return existing;
   auto& l = Layers();
-  if (l.size() >= 32) throw std::logic_error(std::string("LayerMask::Define: no free layer for ") + name);
+  if (l.size() >= 32)
+    throw std::logic_error(std::string("LayerMask::Define: no free layer for ") + name);
   l.emplace_back(name);
   return static_cast<int>(l.size() - 1);
 }

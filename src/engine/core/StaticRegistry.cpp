@@ -20,6 +20,8 @@ void StaticRegistry::ResetAll() {
   for (auto& r : Resets()) r();
 }
 
-int StaticRegistry::Count() { return static_cast<int>(Resets().size()); }
+int StaticRegistry::Count() {
+  return static_cast<int>(Resets().size());
+}
 
 }  // namespace engine

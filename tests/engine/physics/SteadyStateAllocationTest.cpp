@@ -12,7 +12,6 @@
 #include "engine/physics/PhysicsFixture.h"
 #include "support/AllocationCounter.h"
 
-
 namespace {
 
 using namespace physicstest;

@@ -3,9 +3,9 @@
 // count.
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
 #include "engine/tween/TweenFixture.h"
 #include "engine/tween/TweenSystem.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
