@@ -471,13 +471,13 @@ void Scene::RunTasks() {
 
 void Scene::StopTasks(const Component& c, std::string_view name, bool all) {
   for (Task& t : tasks_) {
-    if (t.owner.raw() == &c && (all || t.name == name)) t.stopped = true;
+    if (t.owner.get() == &c && (all || t.name == name)) t.stopped = true;
   }
 }
 
 bool Scene::HasTask(const Component& c, std::string_view name) const {
   for (const Task& t : tasks_) {
-    if (!t.stopped && t.owner.raw() == &c && t.name == name) return true;
+    if (!t.stopped && t.owner.get() == &c && t.name == name) return true;
   }
   return false;
 }
