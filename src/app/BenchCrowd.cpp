@@ -93,7 +93,7 @@ int BenchCrowd::Build(engine::Scene& s, int figures, const Vector3& centre) {
       text->text = "$1.2K";
       text->fontSize = 40;
       text->characterSize = 0.5f;
-      text->anchor = engine::TextMeshAnchor::MiddleCenter;
+      text->anchor = engine::TextAnchor::MiddleCenter;
       text->color = Color::FromBytes(255, 230, 90);
     }
   }

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/Multicast.h"
+#include "engine/core/Multicast.h"
 
 namespace engine {
 

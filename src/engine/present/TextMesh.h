@@ -7,21 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextAnchor.h"
 
 namespace engine {
-
-// The nine points of the text block that can sit on the object's position.
-enum class TextMeshAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 
 enum class TextAlignment { Left, Center, Right };
 
@@ -34,7 +22,8 @@ class TextMesh : public Component {
   // World units per font unit.
   float characterSize = 1;
   float lineSpacing = 1;
-  TextMeshAnchor anchor = TextMeshAnchor::UpperLeft;
+  // Which of the nine points of the text block sits on the object's position.
+  TextAnchor anchor = TextAnchor::UpperLeft;
   TextAlignment alignment = TextAlignment::Left;
   // Empty: the renderer's default font.
   std::string font;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/core/TextAnchor.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/Multicast.h"
+#include "engine/core/Multicast.h"
 
 // What a subscriber of the coin change event is given: the balance.
 using CoinEventHandler = std::function<void(float coinsCount)>;

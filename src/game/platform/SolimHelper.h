@@ -26,7 +26,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/platform/AdService.h"
-#include "engine/platform/Multicast.h"
+#include "engine/core/Multicast.h"
 #include "engine/platform/NativeMessageReceiver.h"
 #include "game/platform/WatchVedioType.h"
 

@@ -1,5 +1,6 @@
 // A multicast callback: a list of handlers that all hear one call, in the order they
-// subscribed. The ad service's reports and the game's reward broadcast are both of this kind.
+// subscribed. The ad service's reports, the reward broadcast and the coin change event are of this
+// kind.
 //
 // A subscriber keeps the handle Add gave it and removes itself with it; removing a handle that
 // is not subscribed (any more) changes nothing. A handler may add or remove handlers (itself

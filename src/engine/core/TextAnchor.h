@@ -1,4 +1,4 @@
-// Where text sits inside its box: the nine anchor points of a UI text's rect.
+// Where text sits in its box: the nine anchor points, shared by UI texts and 3D texts.
 #pragma once
 
 namespace engine {
