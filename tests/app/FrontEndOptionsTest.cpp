@@ -1,6 +1,10 @@
 // The front end's own options come out of the argument list; bad values get clear messages.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "app/FrontEndOptions.h"
 
 namespace {
@@ -19,9 +23,13 @@ TEST(FrontEndOptions, TakesItsOwnOptionsAndLeavesTheRest) {
 }
 
 struct BadCase {
+  const char* name;
   std::vector<std::string> argv;
   const char* mentions;
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 class BadOption : public ::testing::TestWithParam<BadCase> {};
 TEST_P(BadOption, SaysWhatIsWrong) {
   std::vector<std::string> argv = GetParam().argv;
@@ -30,13 +38,15 @@ TEST_P(BadOption, SaysWhatIsWrong) {
   EXPECT_FALSE(app::FrontEndOptions::Extract(argv, o, error));
   EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
 }
-INSTANTIATE_TEST_SUITE_P(Values, BadOption,
-                         ::testing::Values(BadCase{{"screenshot", "--after"}, "needs a value"},
-                                           BadCase{{"screenshot", "--after", "-1"}, "seconds"},
-                                           BadCase{{"screenshot", "--after", "soon"}, "seconds"},
-                                           BadCase{{"play", "--size", "1280"}, "WIDTHxHEIGHT"},
-                                           BadCase{{"play", "--size", "8x8"}, "16 to 8192"},
-                                           BadCase{{"play", "--frames", "ten"}, "whole number"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadOption,
+    ::testing::Values(BadCase{"AfterWithoutValue", {"screenshot", "--after"}, "needs a value"},
+                      BadCase{"NegativeAfter", {"screenshot", "--after", "-1"}, "seconds"},
+                      BadCase{"AfterNotANumber", {"screenshot", "--after", "soon"}, "seconds"},
+                      BadCase{"SizeWithoutHeight", {"play", "--size", "1280"}, "WIDTHxHEIGHT"},
+                      BadCase{"SizeTooSmall", {"play", "--size", "8x8"}, "16 to 8192"},
+                      BadCase{"FramesNotANumber", {"play", "--frames", "ten"}, "whole number"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrontEndOptions, SizesAreWidthTimesHeight) {
   int w = 0, h = 0;
