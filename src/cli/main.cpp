@@ -17,6 +17,15 @@
 
 namespace {
 
+// The game's last save is written when it quits. A quit that could not write it (a full disk)
+// is said on standard error and fails the command, whatever the script did.
+int QuitAndReport(scene::GameSession& session, int rc) {
+  session.Quit();
+  if (!session.changesLostAtQuit()) return rc;
+  std::cerr << "tycoon: " << session.saveProblem() << "\n";
+  return rc == 0 ? 1 : rc;
+}
+
 int RunScenario(cli::CommandLine& cl) {
   if (cl.args.size() != 1) {
     std::cerr << "tycoon run: give one scenario file, or - for standard input\n" << cli::kUsage;
@@ -37,7 +46,8 @@ int RunScenario(cli::CommandLine& cl) {
   if (!runner.session().saveNotice().empty()) {
     std::cerr << "tycoon: " << runner.session().saveNotice() << "\n";
   }
-  return runner.Run(file == "-" ? std::cin : in, file == "-" ? "<stdin>" : file, std::cerr);
+  return QuitAndReport(runner.session(), runner.Run(file == "-" ? std::cin : in,
+                                                    file == "-" ? "<stdin>" : file, std::cerr));
 }
 
 // Until the desktop window exists, `play` runs a minute of the game headless on the real save
@@ -54,7 +64,7 @@ int PlayHeadless(cli::CommandLine& cl) {
   if (!runner.session().saveNotice().empty()) {
     std::cerr << "tycoon: " << runner.session().saveNotice() << "\n";
   }
-  return runner.Run(script, "<headless demo>", std::cerr);
+  return QuitAndReport(runner.session(), runner.Run(script, "<headless demo>", std::cerr));
 }
 
 // --- desktop front end: the window and the pictures ---
