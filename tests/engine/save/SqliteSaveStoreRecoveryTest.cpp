@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ struct BadFile {
   const char* name;
   BadFileMaker make;
 };
+void PrintTo(const BadFile& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const BadFile kBadFiles[] = {
     {"RandomBytes", [](const savetest::TempDir&) { return RandomBytes(8192, 7); }},
