@@ -67,6 +67,16 @@ GameSession::~GameSession() {
   // --- end platform services ---
 }
 
+template <class Step>
+void GameSession::Guarded(Step&& step) {
+  try {
+    step();
+  } catch (...) {
+    gameStopped_ = true;
+    throw;
+  }
+}
+
 void GameSession::Start() {
   if (scene_) throw std::logic_error("GameSession::Start: the game is already running");
   engine::Services::SetSave(store_.get());
@@ -82,6 +92,7 @@ void GameSession::Start() {
   engine::PlatformServices::SetJava(javaBridge_.get());
   engine::PlatformServices::SetTraces(platformTraces_.get());
   // --- end platform services ---
+  changesLostAtQuit_ = false;  // what the last quit could not write is pending again
   scene_ = std::make_unique<engine::Scene>();
   Guarded([&] { BuildGameScene(*scene_, templates_); });
 }
@@ -114,16 +125,6 @@ void GameSession::Tick(float dt) {
 void GameSession::Pause(bool paused) {
   Guarded([&] { scene().NotifyApplicationPause(paused); });
   if (paused) BackUpIfSound();
-}
-
-template <class Step>
-void GameSession::Guarded(Step&& step) {
-  try {
-    step();
-  } catch (...) {
-    gameStopped_ = true;
-    throw;
-  }
 }
 
 void GameSession::BackUpIfSound() {
