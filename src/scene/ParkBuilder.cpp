@@ -65,11 +65,16 @@ const Color kSite = Color::FromBytes(200, 160, 110);
 const Color kCone = Color::FromBytes(255, 140, 30);
 const Color kFlag = Color::FromBytes(255, 60, 60);
 
-// The stage's lot: what its construction site covers, and what a tap on the stage hits.
+// The stage's lot: what its construction site covers.
 const Vector3 kLotCentre{1.5f, 0, 3};
 constexpr float kLotWidth = 11.0f;  // along x
 constexpr float kLotDepth = 12.0f;  // along z
-// Tall enough for the tallest ride, stage 2's slide tower with a rider on top.
+// The ride's entrance at the front of the lot, where the queue ends.
+const Vector3 kEntrance{0, 0, -3};
+// What a tap on the stage hits: the lot and the zones at its entrance, as high as the tallest
+// ride (stage 2's slide tower with a rider on top).
+const float kTapFront = kEntrance.z - kZoneSize * 0.5f;
+const float kTapBack = kLotCentre.z + kLotDepth * 0.5f;
 constexpr float kTapHeight = 9.0f;
 
 // The rides. A wheel (stage 1's wheel, stage 6's bowl) spins its frame about the tower; a cabin
@@ -128,7 +133,7 @@ struct StageDesign {
 // path, then up to the ride's entrance at (0, 0, -3), where the queue forms behind the first.
 // Short on purpose: a new wave reaches the ride in about a second and a half.
 std::vector<Vector3> WithApproach(std::vector<Vector3> ride) {
-  std::vector<Vector3> p = {{-3.5f, 0, -7}, {0, 0, -7}, {0, 0, -3}};
+  std::vector<Vector3> p = {{-3.5f, 0, -7}, {0, 0, -7}, kEntrance};
   p.insert(p.end(), ride.begin(), ride.end());
   return p;
 }
@@ -171,7 +176,8 @@ const std::array<StageDesign, 6>& Designs() {
       // 5: the zip line: hook on, fly over the pool.
       {"ZipLine", RideKind::ZipLine, Color::FromBytes(255, 120, 200),
        Color::FromBytes(255, 100, 190),
-       WithApproach({{0, 5, 0}, {0, 5, 1}, {0, 3, 4}, {0, 1, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6, 7},
+       WithApproach({{0, 5, 0}, {0, 5, 1}, {0, 3, 4}, {0, 1, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6,
+       7},
       // 6: the big bowl: whirl around the spinning bowl and drop out.
       {"Bowl", RideKind::Wheel, Color::FromBytes(70, 130, 255), Color::FromBytes(50, 120, 255),
        WithApproach(
@@ -309,8 +315,8 @@ const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage)
         Effect(s, "Trail", speed, {0, 0.5f, -0.3f}, Color::FromBytes(255, 255, 255), 1,
                Repeat::Loop, Starts::AtOnce);
         behaviour->PlayerSpeedSystem = &speed;
-        behaviour->QueuePlayerInSystem = &Effect(s, "Reveal", player, {0, 1.0f, 0},
-                                                 Color::FromBytes(255, 240, 120), 0.6f, Repeat::Once);
+        behaviour->QueuePlayerInSystem = &Effect(
+            s, "Reveal", player, {0, 1.0f, 0}, Color::FromBytes(255, 240, 120), 0.6f, Repeat::Once);
       });
   return lib.Add("Park/PlayerLv" + std::to_string(stage + 1), std::move(tmpl));
 }
@@ -336,8 +342,7 @@ const engine::Template& DeathTemplate(engine::TemplateLibrary& lib, int stage) {
 // Side-queue visitors walk from the park gate toward the ticket booth and stand in line.
 enum class QueueSide { Left, Right };
 
-const engine::Template& SideQueueTemplate(engine::TemplateLibrary& lib, QueueSide side,
-                                          int index) {
+const engine::Template& SideQueueTemplate(engine::TemplateLibrary& lib, QueueSide side, int index) {
   static const Color shirts[] = {Color::FromBytes(255, 160, 60), Color::FromBytes(120, 220, 255),
                                  Color::FromBytes(255, 120, 160), Color::FromBytes(180, 255, 120)};
   const bool left = side == QueueSide::Left;
@@ -485,10 +490,9 @@ SendPayerEvents* BuildZones(Scene& s, GameObject& zones, const StageDesign& d, i
   auto* events = start.AddComponent<SendPayerEvents>();
   events->lvWaterPark = static_cast<LvWaterPark>(stage);
   events->Tags = rideStart->tag;
-  events->particleSystem = {&Effect(s, "Spray", start, {0, 0, 0}, Color::FromBytes(180, 230, 255),
-                                    0.5f, Repeat::Once),
-                            &Effect(s, "Splash", start, {0, 0, 0},
-                                    Color::FromBytes(200, 240, 255), 0.8f, Repeat::Once)};
+  events->particleSystem = {
+      &Effect(s, "Spray", start, {0, 0, 0}, Color::FromBytes(180, 230, 255), 0.5f, Repeat::Once),
+      &Effect(s, "Splash", start, {0, 0, 0}, Color::FromBytes(200, 240, 255), 0.8f, Repeat::Once)};
   return events;
 }
 
@@ -528,12 +532,14 @@ BuiltStage BuildStage(Scene& s, GameObject& park, int stage, const ParkOptions& 
   lv->FireworksEffects = &fireworks;
 
   // What a tap on the stage hits: the stage root itself, which the tap asks for its
-  // LVController. It covers the stage's own lot and no more: the camera looks at the row of
-  // stages from the side, and a ray to a stage passes over its neighbour's lot on the way; a box
-  // reaching out over the front walk caught such rays for the neighbour.
+  // LVController. It covers the stage's own lot and the ride's entrance, and no more: the camera
+  // looks at the row of stages from the side, and a ray to a stage passes over its neighbour's
+  // front walk on the way there, where a box reaching out over the walk would catch it. In
+  // front, it takes in the zones at the entrance, so a tap there meets the box first.
   root.tag = "WaterPake";
-  root.AddComponent<engine::BoxCollider>(Vector3(kLotWidth, kTapHeight, kLotDepth),
-                                         kLotCentre + Vector3(0, kTapHeight * 0.5f, 0));
+  root.AddComponent<engine::BoxCollider>(
+      Vector3(kLotWidth, kTapHeight, kTapBack - kTapFront),
+      Vector3(kLotCentre.x, kTapHeight * 0.5f, (kTapFront + kTapBack) * 0.5f));
 
   BuiltStage out;
   out.root = &root;
@@ -596,9 +602,8 @@ GameObject& BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm,
 // Until the first touch it rests where the hand hint points, at the ride of stage 1.
 void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camera& camera) {
   GameObject& touch = Empty(s, "TouchEffect", cam, {0, 1.8f, 6});
-  auto& sparkle =
-      Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f, Repeat::Loop,
-             Starts::AtOnce);
+  auto& sparkle = Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f,
+                         Repeat::Loop, Starts::AtOnce);
   sparkle.main.startLifetime = 0.6f;
   sparkle.main.startSpeed = 1.0f;
   sparkle.main.startSize = 0.12f;
