@@ -43,7 +43,8 @@ class GameLoop {
   void HandleEvent(const SDL_Event& e);
   void SetPaused(bool paused);
   void Frame();
-  float MusicVolume() const;
+  // The music's volume, as the scene's front-end feed says.
+  float MusicVolume();
   // While progress cannot be saved (a full disk), a banner across the top of the window says
   // so, while the player can still free space before quitting.
   void PaintSaveProblem(int width, int height);

@@ -41,6 +41,10 @@ class ScenarioRunner {
   // Runs whole frames of the current dt.
   void Frames(int n);
 
+  // The object a PATH argument names: a path "a/b/c" from a scene root (inactive objects
+  // too), or "@NAME", the one live object of that name; fails when there is none or several.
+  engine::GameObject& RequireObject(const std::string& path);
+
   // Splits a line into words; "double quoted" words may hold blanks.
   static std::vector<std::string> Split(const std::string& line);
   // Shortest text that reads back as the same float.
@@ -50,7 +54,6 @@ class ScenarioRunner {
   void Register();
   void AdvanceTime(double seconds);
   void PrintTree(const engine::GameObject& obj, int depth);
-  engine::GameObject& RequireObject(const std::string& path);
   void PrintNewLog();
 
   std::ostream& out_;

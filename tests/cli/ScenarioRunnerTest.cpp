@@ -44,6 +44,13 @@ TEST(ScenarioRunner, TreeShowsObjectsAndComponents) {
   EXPECT_NE(r.out.find("Game [Logger, Controller]"), std::string::npos) << r.out;
 }
 
+TEST(ScenarioRunner, AtNameFindsTheOneObjectOfThatName) {
+  auto r = RunScript("frames 1\ncoins set 100\ntap @SpeedButton\nlevels\ntree @Game\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("m_iSpeedLv=2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Game [Logger, Controller]"), std::string::npos) << r.out;
+}
+
 TEST(ScenarioRunner, BadLinesStopWithTheirLineNumber) {
   struct Case {
     const char* script;
@@ -58,6 +65,8 @@ TEST(ScenarioRunner, BadLinesStopWithTheirLineNumber) {
                 "test.scn:1: \"2026-13-01 00:00:00\" is not"},
            Case{"tree Nowhere\n", "test.scn:1: no object at \"Nowhere\""},
            Case{"echo \"open\n", "test.scn:1: a quoted word has no closing quote"},
+           Case{"text @Nowhere\n", "test.scn:1: no object named \"Nowhere\""},
+           Case{"text @LvText\n", "test.scn:1: 3 objects are named \"LvText\": give a path"},
        }) {
     auto r = RunScript(c.script);
     EXPECT_EQ(r.code, 1) << c.script;
