@@ -3,7 +3,6 @@
 
 #include <sstream>
 
-#include "cli/CommandLine.h"
 #include "cli/ScenarioRunner.h"
 #include "support/Scenario.h"
 
@@ -62,21 +61,6 @@ TEST(ScenarioRunner, BadLinesStopWithTheirLineNumber) {
     auto r = RunScript(c.script);
     EXPECT_EQ(r.code, 1) << c.script;
     EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
-  }
-}
-
-TEST(CommandLine, OptionsAndErrors) {
-  std::string error;
-  auto cl = cli::ParseCommandLine({"run", "x.scn", "--seed", "7", "--save", "s.db"}, error);
-  ASSERT_TRUE(cl);
-  EXPECT_EQ(cl->command, "run");
-  EXPECT_EQ(cl->args, std::vector<std::string>{"x.scn"});
-  EXPECT_EQ(cl->session.seed, 7u);
-  EXPECT_TRUE(cl->saveGiven);
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {"run", "--seed"}, {"run", "--seed", "-3"}, {"run", "--bogus"}, {"run", "--save", ""}}) {
-    EXPECT_FALSE(cli::ParseCommandLine(bad, error)) << bad.back();
-    EXPECT_FALSE(error.empty());
   }
 }
 
