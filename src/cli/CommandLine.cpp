@@ -34,7 +34,8 @@ CommandLine::CommandLine()
   CLI::App& help =
       AddCommand("help", "Show this text, or the help of COMMAND", [this](CommandContext& ctx) {
         if (helpTopic_.empty()) {
-          ctx.out << app_.help();
+          // app_.help() would give the help of `help` itself, the command chosen.
+          ctx.out << app_.get_formatter()->make_help(&app_, "tycoon", CLI::AppFormatMode::Normal);
           return 0;
         }
         const CLI::App* command = nullptr;
@@ -46,7 +47,8 @@ CommandLine::CommandLine()
           ctx.out << command->help("tycoon");
           return 0;
         }
-        ctx.err << "tycoon help: there is no command \"" << helpTopic_ << "\"\n";
+        ctx.err << "tycoon help: there is no command \"" << helpTopic_
+                << "\"\nRun 'tycoon --help' for more information.\n";
         return kWrongCall;
       });
   help.add_option("COMMAND", helpTopic_, "A command");

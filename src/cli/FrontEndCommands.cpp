@@ -141,7 +141,11 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
         GameOptions& game = commandLine.game();
         game.session.persistentSave = true;  // --save PATH, or the player's usual save
         game.session.manualClock = false;
-        engine::Debug::SetEcho(&ctx.out);
+        // The log goes to the player's terminal while the window is open, and no longer.
+        struct Echo {
+          explicit Echo(std::ostream& out) { engine::Debug::SetEcho(&out); }
+          ~Echo() { engine::Debug::SetEcho(nullptr); }
+        } echo(ctx.out);
         int rc = 0;
         auto runner = SetUp("play", game.session, *fe, ctx, rc);
         if (!runner) return rc;
