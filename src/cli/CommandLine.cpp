@@ -56,7 +56,12 @@ CommandLine::CommandLine()
 
 CLI::App& CommandLine::AddCommand(const std::string& name, const std::string& description,
                                   Action action) {
-  CLI::App* command = app_.add_subcommand(name, description);
+  return AddCommand(app_, name, description, std::move(action));
+}
+
+CLI::App& CommandLine::AddCommand(CLI::App& parent, const std::string& name,
+                                  const std::string& description, Action action) {
+  CLI::App* command = parent.add_subcommand(name, description);
   actions_.emplace_back(command, std::move(action));
   return *command;
 }
@@ -101,8 +106,10 @@ int CommandLine::Main(const std::vector<std::string>& args, std::istream& in, st
     err << path << ": " << e.what() << "\nRun '" << path << " --help' for more information.\n";
     return kWrongCall;
   }
-  for (auto& [command, action] : actions_) {
-    if (!command->parsed()) continue;
+  // A command is added after the one it stands under, so the last one chosen is the deepest.
+  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
+    auto& [command, action] = *it;
+    if (!command->parsed() || !action) continue;
     try {
       return action(ctx);
     } catch (const std::exception& e) {

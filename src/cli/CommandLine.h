@@ -49,6 +49,9 @@ class CommandLine {
   // A new command; add its options and arguments to the returned app. `action` runs when the
   // command line chose it and parsed cleanly; its result is the exit code.
   CLI::App& AddCommand(const std::string& name, const std::string& description, Action action);
+  // A command under another one (`save info`); the deepest command chosen runs.
+  CLI::App& AddCommand(CLI::App& parent, const std::string& name, const std::string& description,
+                       Action action);
   // --data-dir DIR, --save PATH and --seed N on `command`, read into game().
   void AddGameOptions(CLI::App& command);
   GameOptions& game() { return game_; }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/Commands.h"
 #include "scene/GameSession.h"
 #include "support/Scenario.h"
@@ -21,6 +23,19 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kScenarios = std::string(TYCOON_TESTS_DIR) + "/scenarios";
+
+// A fresh folder of this process under the test temp folder (other test runs may share it) for
+// a save and its companions, gone afterwards.
+struct SaveFolder {
+  explicit SaveFolder(const std::string& name)
+      : dir(fs::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()))) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~SaveFolder() { fs::remove_all(dir); }
+  fs::path save() const { return dir / "save.db"; }
+  const fs::path dir;
+};
 
 struct Outcome {
   int code = -1;
@@ -68,12 +83,13 @@ Outcome Call(std::vector<std::string> args, const std::string& input = "", bool 
 }
 
 TEST(CommandLine, OptionsReachTheGameWhereverTheyStand) {
-  auto o = Call({"run", "-", "--seed", "010", "--save", "s.db"}, "echo hi\n");
+  const SaveFolder folder("cli-options");
+  auto o = Call({"run", "-", "--seed", "010", "--save", folder.save().string()}, "echo hi\n");
   ASSERT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.out, "hi\n");
   EXPECT_EQ(o.game.session.seed, 10u) << "decimal, not octal";
-  EXPECT_TRUE(o.game.saveGiven);
-  fs::remove("s.db");
+  EXPECT_EQ(o.game.session.savePath, folder.save());
+  EXPECT_TRUE(fs::exists(folder.save()));
   o = Call({"--seed", "18446744073709551615", "run", "-"});
   ASSERT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.game.session.seed, 18446744073709551615u);
@@ -134,14 +150,14 @@ TEST(CommandLine, WrongCallsSayWhatIsWrongAndExitWithTwo) {
 }
 
 TEST(CommandLine, EveryWindowCommandRunsItsScenarioFirst) {
-  const fs::path script = fs::path(::testing::TempDir()) / "probe.scn";
+  const SaveFolder folder("cli-probe");
+  const fs::path script = folder.dir / "probe.scn";
   std::ofstream(script) << "store set probe text set-up\n";
   for (std::vector<std::string> args :
        {std::vector<std::string>{"play"}, {"screenshot", "out.png"}, {"framebench"}}) {
     args.push_back("--scenario");
     args.push_back(script.string());
-    if (args[0] == "play")
-      args.insert(args.end(), {"--save", (fs::path(::testing::TempDir()) / "probe.db").string()});
+    if (args[0] == "play") args.insert(args.end(), {"--save", folder.save().string()});
     auto o = Call(args);
     EXPECT_EQ(o.code, 0) << args[0] << ": " << o.err;
     EXPECT_EQ(o.probe, "set-up") << args[0];
@@ -149,8 +165,8 @@ TEST(CommandLine, EveryWindowCommandRunsItsScenarioFirst) {
 }
 
 TEST(CommandLine, PlayWithoutADisplaySaysWhatToTypeBeforeOpeningTheSave) {
-  const fs::path save = fs::path(::testing::TempDir()) / "no-display.db";
-  fs::remove(save);
+  const SaveFolder folder("cli-no-display");
+  const fs::path save = folder.save();
   auto o = Call({"play", "--save", save.string()}, "", /*display=*/false);
   EXPECT_EQ(o.code, 1);
   EXPECT_EQ(o.handedProgram, "build/default/tycoon") << "the program as it was called";
@@ -168,20 +184,32 @@ TEST(CommandLine, AFrontEndlessBuildSaysWhatItLacks) {
   EXPECT_NE(err.str().find("built without the desktop front end"), std::string::npos);
 }
 
+TEST(CommandLine, TheDeepestCommandChosenRuns) {
+  for (const auto& [args, ran] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"tycoon", "save", "info"}, "info"}, {{"tycoon", "save"}, "save"}}) {
+    cli::CommandLine commandLine;
+    std::string done;
+    CLI::App& save = commandLine.AddCommand("save", "Saves", [&done](cli::CommandContext&) {
+      done = "save";
+      return 0;
+    });
+    commandLine.AddCommand(save, "info", "What a save holds", [&done](cli::CommandContext&) {
+      done = "info";
+      return 0;
+    });
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(commandLine.Main(args, in, out, err), 0) << err.str();
+    EXPECT_EQ(done, ran);
+  }
+}
+
 // A copy of the shipped data folder with one thing wrong.
 class DamagedDataFolder : public ::testing::Test {
  protected:
-  DamagedDataFolder() {
-    fs::remove_all(dir);
-    fs::copy(testsupport::ShippedDataDir(), dir, fs::copy_options::recursive);
-    fs::remove(save);
-  }
-  ~DamagedDataFolder() override {
-    fs::remove_all(dir);
-    fs::remove(save);
-  }
-  const fs::path dir = fs::path(::testing::TempDir()) / "damaged-data";
-  const fs::path save = fs::path(::testing::TempDir()) / "damaged-data.db";
+  const SaveFolder folder{"cli-damaged-data"};
+  const fs::path dir = folder.dir / "data";
+  const fs::path save = folder.save();
   const fs::path tables = dir / "ExcelData";
 };
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/Golden.h"
 #include "support/Scenario.h"
 
@@ -50,7 +52,8 @@ TEST(ScenarioGoldenRun, ARunTwiceGivesTheSameOutput) {
 
 TEST(ScenarioGoldenRun, AMismatchNamesItsFirstLine) {
   if (testsupport::UpdatingGoldens()) GTEST_SKIP() << "writes goldens instead of comparing";
-  const fs::path golden = fs::path(::testing::TempDir()) / "mismatch.out";
+  const fs::path golden =
+      fs::path(::testing::TempDir()) / ("mismatch-" + std::to_string(getpid()) + ".out");
   std::ofstream(golden) << "a\nb\nc\n";
   EXPECT_TRUE(testsupport::MatchesGolden("a\nb\nc\n", golden));
   struct Case {
@@ -65,6 +68,7 @@ TEST(ScenarioGoldenRun, AMismatchNamesItsFirstLine) {
     EXPECT_FALSE(result);
     EXPECT_NE(std::string(result.message()).find(c.message), std::string::npos) << result.message();
   }
+  fs::remove(golden);
 }
 
 }  // namespace
