@@ -42,8 +42,7 @@ engine::Vector2 Point(const ScenarioRunner::Args& a, std::size_t at) {
 void RegisterCameraCommands(ScenarioRunner& runner) {
   runner.AddCommand("camera", [&runner](const ScenarioRunner::Args& a) {
     if (a.size() == 3 && a[1] == "point") {
-      engine::GameObject* obj = runner.session().scene().FindPath(a[2]);
-      if (!obj) Fail("no object at \"" + a[2] + "\"");
+      engine::GameObject* obj = &runner.RequireObject(a[2]);
       engine::Camera* cam = Controller(runner).GetComponent<engine::Camera>();
       if (!cam) Fail("the park camera has no Camera");
       const engine::Vector3 p = cam->WorldToScreenPoint(obj->transform().position());

@@ -219,6 +219,23 @@ void ScenarioRunner::AdvanceTime(double seconds) {
 }
 
 engine::GameObject& ScenarioRunner::RequireObject(const std::string& path) {
+  // "@NAME": the one live object of that name anywhere in the scene, active or not, so a
+  // script need not spell out where the scene builder hung a button.
+  if (!path.empty() && path[0] == '@') {
+    const std::string_view name = std::string_view(path).substr(1);
+    engine::GameObject* found = nullptr;
+    int count = 0;
+    for (const auto& obj : session_->scene().objects()) {
+      if (!obj->alive() || obj->name != name) continue;
+      found = obj.get();
+      ++count;
+    }
+    if (count == 0) Fail("no object named \"" + std::string(name) + "\"");
+    if (count > 1) {
+      Fail(std::to_string(count) + " objects are named \"" + std::string(name) + "\": give a path");
+    }
+    return *found;
+  }
   engine::GameObject* obj = session_->scene().FindPath(path);
   if (!obj) Fail("no object at \"" + path + "\"");
   return *obj;

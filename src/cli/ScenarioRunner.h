@@ -52,6 +52,10 @@ class ScenarioRunner {
   long long ParseFrames(const std::string& s, const char* what, long long min,
                         const char* tooFew) const;
 
+  // The object a PATH argument names: a path "a/b/c" from a scene root (inactive objects
+  // too), or "@NAME", the one live object of that name; fails when there is none or several.
+  engine::GameObject& RequireObject(const std::string& path);
+
   // Splits a line into words; "double quoted" words may hold blanks and #, an unquoted #
   // starts a comment.
   static std::vector<std::string> Split(const std::string& line);
@@ -77,7 +81,6 @@ class ScenarioRunner {
   void RunLines(const std::vector<ScriptLine>& lines, std::size_t from, std::size_t to);
   void AdvanceTime(double seconds);
   void PrintTree(const engine::GameObject& obj, int depth);
-  engine::GameObject& RequireObject(const std::string& path);
   void PrintNewLog();
 
   std::ostream& out_;

@@ -4,10 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/present/AudioSource.h"
-#include "game/frame/Controller.h"
 #include "game/frame/Logger.h"
 #include "game/platform/SolimHelper.h"
 #include "game/presentation/AudioController.h"
+#include "game/startup/Controller.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
 

@@ -43,6 +43,13 @@ TEST(ScenarioRunner, TreeShowsObjectsAndComponents) {
   EXPECT_NE(r.out.find("Game [Logger, Controller]"), std::string::npos) << r.out;
 }
 
+TEST(ScenarioRunner, AtNameFindsTheOneObjectOfThatName) {
+  auto r = RunScript("frames 1\ncoins set 100\ntap @SpeedButton\nlevels\ntree @Game\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("m_iSpeedLv=2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Game [Logger, Controller]"), std::string::npos) << r.out;
+}
+
 TEST(ScenarioRunner, BadLinesStopWithTheirLineNumber) {
   struct Case {
     const char* script;
@@ -78,6 +85,8 @@ TEST(ScenarioRunner, BadLinesStopWithTheirLineNumber) {
            Case{"repeat -1\nend\n", "test.scn:1: the repeat count must be a whole number from 0"},
            Case{"repeat\nend\n", "test.scn:1: usage: repeat N ... end"},
            Case{"repeat 1\nend now\n", "test.scn:2: usage: end"},
+           Case{"text @Nowhere\n", "test.scn:1: no object named \"Nowhere\""},
+           Case{"text @LvText\n", "test.scn:1: 3 objects are named \"LvText\": give a path"},
        }) {
     auto r = RunScript(c.script);
     EXPECT_EQ(r.code, 1) << c.script;
