@@ -1,0 +1,21 @@
+// Carries the city blocks past the cleaning vehicle: every child of the street's root moves
+// along -x each frame, at a pace tied to the animation speed of the vehicle on show, so a boost
+// visibly speeds the whole street up. The blocks meet the spawn and removal zones on the way.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class CleanerVehicles;
+
+class StreetConveyor : public engine::Component {
+ public:
+  // Metres per second for each unit of the vehicle's animation speed.
+  float metresPerAnimSpeed = 1.2f;
+  engine::Ref<CleanerVehicles> vehicles;
+
+  void Update() override;
+
+  // The street's pace now, in metres per second.
+  float pace() const;
+};
