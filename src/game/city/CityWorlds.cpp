@@ -2,7 +2,15 @@
 #include "game/city/CityWorlds.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "game/frame/SaveKeys.h"
+
+engine::GameObject* CityWorlds::CityOf(SecenesType world) const {
+  const int i = static_cast<int>(world) - 1;
+  if (i < 0 || i >= static_cast<int>(worlds_.size())) return nullptr;
+  return worlds_[static_cast<std::size_t>(i)].get();
+}
 
 void CityWorlds::Refresh() {
   const auto world = ParseSecenesType(SaveKeys::CurrentWorld());
@@ -10,8 +18,14 @@ void CityWorlds::Refresh() {
   shown_ = *world;
   // Hide first, then show: the city shown last publishes its tool object and managers.
   const auto current = static_cast<std::size_t>(*world) - 1;
-  for (std::size_t i = 0; i < worlds.size(); ++i) {
-    if (i != current && worlds[i]) worlds[i]->SetActive(false);
+  for (std::size_t i = 0; i < worlds_.size(); ++i) {
+    if (i != current && worlds_[i]) worlds_[i]->SetActive(false);
   }
-  if (worlds[current]) worlds[current]->SetActive(true);
+  if (worlds_[current]) {
+    worlds_[current]->SetActive(true);
+  } else if (const engine::Template* tmpl = templates[current]) {
+    engine::GameObject& city = scene().Instantiate(*tmpl, &transform());
+    city.name = tmpl->name();
+    worlds_[current] = &city;
+  }
 }

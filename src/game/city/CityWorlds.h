@@ -1,6 +1,8 @@
 // Shows the city of the current world and hides the others: every world has its own street
-// (its block set, its ornaments and venue stands, its levels), and the saved current world
-// decides which one is on screen. It follows a world switch on the next frame.
+// (its block set, its ornaments and venue stand, its levels), and the saved current world
+// decides which one is on screen. A world's city is made from its template the first time the
+// world is shown, under this object, and kept from then on. It follows a world switch on the
+// next frame.
 #pragma once
 
 #include <array>
@@ -11,20 +13,24 @@
 
 namespace engine {
 class GameObject;
-}
+class Template;
+}  // namespace engine
 
 class CityWorlds : public engine::Component {
  public:
-  // The city of World_1 .. World_4; an empty entry is a world without a city.
-  std::array<engine::Ref<engine::GameObject>, 4> worlds;
+  // The city templates of World_1 .. World_4; an empty entry is a world without a city.
+  std::array<const engine::Template*, 4> templates{};
 
   void Awake() override { Refresh(); }
   void Update() override { Refresh(); }
 
   SecenesType shown() const { return shown_; }
+  // The city of `world` if it has been made, else nullptr.
+  engine::GameObject* CityOf(SecenesType world) const;
 
  private:
   void Refresh();
 
+  std::array<engine::Ref<engine::GameObject>, 4> worlds_;
   SecenesType shown_ = SecenesType::None;
 };

@@ -1,6 +1,7 @@
 // Shows the cleaning vehicle of the current tools level and hides the others: the city has one
-// machine per tools level (the tool object's PlayerAnim, one animator per vehicle), bigger as
-// the tools rise. The street's pace follows the animation speed of the vehicle on show.
+// machine per tools level (the current city's tool object lists their animators in PlayerAnim),
+// bigger as the tools rise. The street's pace follows the animation speed of the vehicle on
+// show.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,12 +10,9 @@
 namespace engine {
 class Animator;
 }
-class CitysObjTools;
 
 class CleanerVehicles : public engine::Component {
  public:
-  engine::Ref<CitysObjTools> tools;
-
   void Start() override { Refresh(); }
   void Update() override { Refresh(); }
 
@@ -27,6 +25,5 @@ class CleanerVehicles : public engine::Component {
   void Refresh();
 
   engine::Ref<engine::Animator> shown_;
-  int shownIndex_ = -1;
   float lastSpeed_ = 1;
 };
