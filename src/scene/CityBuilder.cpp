@@ -2,11 +2,10 @@
 // in front of the park, between the park's front walk and the upgrade panel at the bottom of
 // the screen, where the park camera looks when the game starts.
 //
-// The street's frame is turned half round about y, so its +x points west: the block positions
-// the rules use (27, then 40 for every later block) lie upstream, in the west, inside a tunnel,
-// and the blocks run east past the cleaning vehicle into a second tunnel, where they are
-// removed. Inside a block, "d" is the depth from the lane's centre toward the park (world +z),
-// which is local -z in the turned frame.
+// The blocks run west: the rules' block positions (27, then 40 for every later block) lie
+// upstream, east of the cleaning vehicle, inside a tunnel; past the vehicle the blocks go into
+// a second tunnel in the west, beyond the camera's reach, where they are removed. Inside a block
+// "s" is the place along it and "d" the depth from the lane's centre toward the park (+z).
 #include "scene/CityBuilder.h"
 
 #include <algorithm>
@@ -66,38 +65,37 @@ using engine::Vector3;
 
 // ---------------------------------------------------------------- layout constants
 
-constexpr float kGroundY = -40.0f;  // the park's ground
-constexpr float kRoadZ = 73.4f;     // the centre of the vehicle's lane
-constexpr float kVehicleX = -65.0f;  // where the cleaner works, in the middle of the first view
-// The vehicle's place along the street's frame; the frame's origin follows from it.
-constexpr float kVehicleFrameX = 15.0f;
-constexpr float kFrameX = kVehicleX + kVehicleFrameX;
-// The frame sits so that the rules' block position (27, -0.1512032, 15.12845) lands on the
-// ground at the lane's centre.
-const Vector3 kFramePosition{kFrameX, kGroundY - CitysObjTools::kFirstBlockPosition.y,
-                             kRoadZ + CitysObjTools::kFirstBlockPosition.z};
-const Vector3 kFrameAnchor{0, CitysObjTools::kFirstBlockPosition.y,
-                           CitysObjTools::kFirstBlockPosition.z};
+constexpr float kGroundY = -40.0f;    // the park's ground
+constexpr float kRoadZ = 73.4f;       // the centre of the vehicle's lane
+constexpr float kVehicleX = -65.0f;   // where the cleaner works, in the middle of the first view
+constexpr float kVehicleStreetX = 15;  // ... and where that is along the street's blocks
+constexpr float kRootX = kVehicleX - kVehicleStreetX;
+// A world's city root, the parent of its blocks: the rules' block position
+// (27, -0.1512032, 15.12845) lands on the ground at the lane's centre. The blocks hang right
+// under it, so their pieces are only three transforms deep.
+const Vector3 kCityRoot{kRootX, kGroundY - CitysObjTools::kFirstBlockPosition.y,
+                        kRoadZ - CitysObjTools::kFirstBlockPosition.z};
 
 // A block: 13 m of street, the distance between the first and the later block positions.
-constexpr float kBlockLength = CitysObjTools::kNextBlockPosition.x -
-                               CitysObjTools::kFirstBlockPosition.x;
+constexpr float kBlockLength =
+    CitysObjTools::kNextBlockPosition.x - CitysObjTools::kFirstBlockPosition.x;
 constexpr float kHalfBlock = kBlockLength / 2;
 // The spawn zone straddles the seam behind the first block (27 + 6.5), so the first block
 // leaves it almost at once and every later block, made at 40, is in it from the start.
 constexpr float kSpawnZoneX = CitysObjTools::kFirstBlockPosition.x + kHalfBlock + 0.2f;
 constexpr float kSpawnZoneWidth = 0.6f;
-// The tunnels: the west one hides a new block (frame x 33.5 .. 46.5), the east one swallows
-// a block before it is removed.
-constexpr float kWestTunnelX = kFrameX - (CitysObjTools::kNextBlockPosition.x + 0.5f);
-constexpr float kEastTunnelStart = -52.0f;  // world x of the east tunnel's mouth
+// The blocks run west. The east tunnel hides a new block (street x 33.5 .. 46.5); the west
+// tunnel swallows a block before it is removed, beyond the park camera's reach.
 constexpr float kTunnelLength = 16.0f;
 constexpr float kTunnelHeight = 4.2f;
-// A block is removed once its tail has passed this far into the east tunnel.
-constexpr float kRemovalZoneWorldX = kEastTunnelStart + 0.75f;
+constexpr float kEastTunnelX = kRootX + CitysObjTools::kNextBlockPosition.x + 0.5f;
+constexpr float kWestTunnelMouth = -83.0f;
+constexpr float kWestTunnelX = kWestTunnelMouth - kTunnelLength / 2;
+// A block is removed once its tail is inside the west tunnel.
+constexpr float kRemovalZoneWorldX = kWestTunnelMouth - 1.25f;
 constexpr float kRemovalZoneWidth = 1.5f;
-// Houses go a little earlier, still inside the tunnel.
-constexpr float kHouseZoneWorldX = kEastTunnelStart + 10.0f;
+// Houses go a little earlier, deep inside the tunnel.
+constexpr float kHouseZoneWorldX = kWestTunnelMouth - 12.0f;
 
 // Depths from the lane's centre (toward the park is +).
 constexpr float kRoadNear = -1.4f, kRoadFar = 1.4f;
@@ -110,7 +108,7 @@ constexpr float kLaneHalfWidth = 0.95f;  // garbage lies within this of the lane
 constexpr float kKerbFigureD = 1.55f;    // the figures at the far kerb
 // The street's set reaches this far west and east.
 constexpr float kStreetWest = kWestTunnelX - kTunnelLength / 2 - 2;
-constexpr float kStreetEast = kEastTunnelStart + kTunnelLength + 2;
+constexpr float kStreetEast = kEastTunnelX + kTunnelLength / 2 + 2;
 
 // The vehicle's sweeping box: the lane and the far kerb, where the figures stand.
 const Vector3 kSweepSize{2.4f, 1.6f, 3.3f};
@@ -145,7 +143,7 @@ constexpr float kStandGap = 1.6f;  // ornaments keep this far from the stand
 constexpr int kStandLevels = 5;
 
 // Tips: a sign over the first facade of a block.
-const Vector3 kTipsAt{-3.2f, 3.5f, -2.65f};  // block-local
+const Vector3 kTipsAt{-3.2f, 3.5f, 2.65f};  // block-local
 constexpr float kTipSize = 0.8f;
 
 // UI, in canvas units of the 1080x1920 reference.
@@ -309,8 +307,13 @@ engine::ParticleSystem& Effect(Scene& s, const std::string& name, GameObject& pa
   return *ps;
 }
 
-GameObject& Zone(Scene& s, const char* tag, GameObject& frame, float frameX, float width) {
-  GameObject& g = Empty(s, tag, frame, {frameX, kFrameAnchor.y, kFrameAnchor.z});
+// Where a world position is under a world's city root.
+Vector3 Local(float x, float y, float d) {
+  return Vector3(x, kGroundY + y, kRoadZ + d) - kCityRoot;
+}
+
+GameObject& Zone(Scene& s, const char* tag, GameObject& city, float worldX, float width) {
+  GameObject& g = Empty(s, tag, city, Local(worldX, 0, 0));
   g.tag = tag;
   g.AddComponent<engine::BoxCollider>(Vector3(width, 3, 9), Vector3(0, 1.5f, 0))->isTrigger =
       true;
@@ -319,8 +322,9 @@ GameObject& Zone(Scene& s, const char* tag, GameObject& frame, float frameX, flo
 
 // Block-local position for a place along the block (s) at depth d from the lane's centre.
 Vector3 At(float s, float y, float d) {
-  return {s, y, -d};
+  return {s, y, d};
 }
+
 
 // A little person standing on the object's origin.
 GameObject& Figure(Scene& s, const std::string& name, GameObject& parent, Vector3 at, Color shirt,
@@ -414,8 +418,8 @@ void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, cons
         wall);
   Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
         {f.width + 0.2f, 0.24f, depth + 0.25f}, p.roofs[index % 2]);
-  // Door and windows on the street side (toward the camera: +z local is -d).
-  const float front = depth / 2 + 0.01f;
+  // Door and windows on the street side, toward the camera.
+  const float front = -(depth / 2 + 0.01f);
   Shape(s, "Door", house, PrimitiveType::Cube, {-f.width * 0.25f, 0.45f, front},
         {0.5f, 0.9f, 0.04f}, Color::FromBytes(110, 70, 50));
   // One band of windows across the upper floor.
@@ -437,7 +441,7 @@ void BuildTips(Scene& s, GameObject& block, Citys& citys) {
     GameObject& tip = Empty(s, std::string("Tip") + std::to_string(i + 1), group);
     Shape(s, "Badge", tip, PrimitiveType::Sphere, {0, 0, 0}, {kTipSize, kTipSize, kTipSize * 0.4f},
           looks[i].badge);
-    GameObject& label = Empty(s, "Label", tip, {0, 0, 0.5f});
+    GameObject& label = Empty(s, "Label", tip, {0, 0, -0.5f});
     auto* text = label.AddComponent<engine::TextMesh>();
     text->text = looks[i].text;
     text->fontSize = 28;
@@ -658,7 +662,7 @@ void BuildOrnaments(Scene& s, GameObject& city, CitysOrnaments& display) {
         x += 2 * kStandGap;
         slot += static_cast<int>(2 * kStandGap / kOrnamentSpacing);
       }
-      GameObject& o = BuildOrnament(s, row, kOrnaments[k], i, {x, kGroundY, kRoadZ + kOrnamentD});
+      GameObject& o = BuildOrnament(s, row, kOrnaments[k], i, Local(x, 0, kOrnamentD));
       display.OrnamentsList[k].Ornaments.push_back(&o);
     }
   }
@@ -668,7 +672,7 @@ void BuildOrnaments(Scene& s, GameObject& city, CitysOrnaments& display) {
 // its own boost effect.
 void BuildStand(Scene& s, GameObject& city, VenueUpLvManager& venues, CitysObjTools& tools,
                 VenueUpLvItems*& out) {
-  GameObject& stand = Empty(s, "CharacterStand", city, {kStandX, kGroundY, kRoadZ + kOrnamentD});
+  GameObject& stand = Empty(s, "CharacterStand", city, Local(kStandX, 0, kOrnamentD));
   auto* items = stand.AddComponent<VenueUpLvItems>();
   items->venueType = venueType::character;
   static const Color mascot[kStandLevels] = {
@@ -714,23 +718,23 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p) {
   GameObject& set = Empty(s, "Set", city);
   const float length = kStreetEast - kStreetWest;
   const float midX = (kStreetEast + kStreetWest) / 2;
-  Shape(s, "Road", set, PrimitiveType::Cube, {midX, kGroundY + 0.01f, kRoadZ},
+  Shape(s, "Road", set, PrimitiveType::Cube, Local(midX, 0.01f, 0),
         {length, 0.04f, kRoadFar - kRoadNear}, kAsphalt);
-  Shape(s, "FarKerb", set, PrimitiveType::Cube, {midX, kGroundY + 0.08f, kRoadZ + kRoadFar},
+  Shape(s, "FarKerb", set, PrimitiveType::Cube, Local(midX, 0.08f, kRoadFar),
         {length, 0.16f, kKerb * 2}, kKerbColor);
   Shape(s, "Promenade", set, PrimitiveType::Cube,
-        {midX, kGroundY + 0.05f, kRoadZ + (kRoadFar + kPromenadeFar) / 2},
+        Local(midX, 0.05f, (kRoadFar + kPromenadeFar) / 2),
         {length, 0.1f, kPromenadeFar - kRoadFar}, p.promenade);
-  // The two tunnels the street runs through.
+  // The two tunnels the street runs through, their mouths toward the vehicle.
   for (int t = 0; t < 2; ++t) {
-    const float x = t == 0 ? kWestTunnelX : kEastTunnelStart + kTunnelLength / 2;
-    GameObject& tunnel = Empty(s, t == 0 ? "WestTunnel" : "EastTunnel", set,
-                               {x, kGroundY, kRoadZ + 0.6f});
+    const bool west = t == 0;
+    GameObject& tunnel = Empty(s, west ? "WestTunnel" : "EastTunnel", set,
+                               Local(west ? kWestTunnelX : kEastTunnelX, 0, 0.6f));
     Shape(s, "Hill", tunnel, PrimitiveType::Cube, {0, kTunnelHeight / 2, 0},
           {kTunnelLength, kTunnelHeight, 7.6f}, kTunnelStone);
     Shape(s, "Top", tunnel, PrimitiveType::Cube, {0, kTunnelHeight + 0.3f, 0},
           {kTunnelLength - 1, 0.6f, 6.8f}, Color::FromBytes(110, 175, 90));
-    const float mouth = (t == 0 ? 1 : -1) * (kTunnelLength / 2 + 0.02f);
+    const float mouth = (west ? 1 : -1) * (kTunnelLength / 2 + 0.02f);
     Shape(s, "Mouth", tunnel, PrimitiveType::Cube, {mouth, 1.4f, -0.6f}, {0.06f, 2.8f, 3.4f},
           kTunnelMouth);
   }
@@ -738,20 +742,17 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p) {
 
 // ---------------------------------------------------------------- the cleaner
 
-// One cleaner for every world: the street's frame is the same in each, and the tools level of
-// the current world picks the machine on show.
+// One cleaner for every world: the street lies in the same place in each, and the tools level
+// of the current world picks the machine on show.
 CleanerVehicles& BuildCleaner(Scene& s, GameObject& city, const std::vector<MashTypeL>& pickups,
                               std::vector<engine::Ref<engine::Animator>>& anims,
                               CitysCleaner*& out) {
-  GameObject& frame = Empty(s, "Street", city, kFramePosition);
-  frame.transform().SetLocalEulerAngles({0, 180, 0});
-  GameObject& stop =
-      Empty(s, "CleanerStop", frame, {kVehicleFrameX, kFrameAnchor.y, kFrameAnchor.z});
+  GameObject& stop = Empty(s, "CleanerStop", city, {kVehicleX, kGroundY, kRoadZ});
   GameObject& cleanerObj = Empty(s, "Cleaner", stop);
   auto* cleaner = cleanerObj.AddComponent<CitysCleaner>();
   cleaner->GarbageType = pickups;
   cleanerObj.AddComponent<engine::BoxCollider>(kSweepSize,
-                                               Vector3(0, kSweepSize.y / 2, -kSweepCentreD));
+                                               Vector3(0, kSweepSize.y / 2, kSweepCentreD));
   cleanerObj.AddComponent<engine::Rigidbody>()->isKinematic = true;
   for (int level = 1; level <= kToolsLevels; ++level) {
     anims.push_back(&BuildVehicle(s, cleanerObj, level));
@@ -777,6 +778,7 @@ void BuildWorld(GameObject& city, int world, const std::vector<const engine::Tem
   Scene& s = city.scene();
   const Palette& p = PaletteOf(world);
   const SecenesType type = static_cast<SecenesType>(world + 1);
+  city.transform().SetLocalPosition(kCityRoot);
   // The managers first: what the city's parts look up when they start must be there.
   auto* tools = city.AddComponent<CitysObjTools>();
   city.AddComponent<CitysOrnamentlsManager>()->scenesType = type;
@@ -786,22 +788,19 @@ void BuildWorld(GameObject& city, int world, const std::vector<const engine::Tem
   tools->emoji = {"Emoji/Happy", "Emoji/Sorry"};
   tools->CityObj = blockSet;
   tools->PlayerAnim = shared.vehicles;
-
-  BuildSet(s, city, p);
-
-  GameObject& frame = Empty(s, "Street", city, kFramePosition);
-  frame.transform().SetLocalEulerAngles({0, 180, 0});
-  GameObject& blocks = Empty(s, "Blocks", frame);
-  tools->Root = &blocks;
-  Zone(s, Citys::kSpawnZoneTag, frame, kSpawnZoneX, kSpawnZoneWidth);
-  Zone(s, Citys::kRemovalZoneTag, frame, kFrameX - kRemovalZoneWorldX, kRemovalZoneWidth);
-  Zone(s, CitysHouse::kRemovalZoneTag, frame, kFrameX - kHouseZoneWorldX, 0.6f);
-  auto* conveyor = blocks.AddComponent<StreetConveyor>();
+  tools->Root = &city;
+  auto* conveyor = city.AddComponent<StreetConveyor>();
+  conveyor->tools = tools;
   conveyor->vehicles = shared.shown;
   conveyor->metresPerAnimSpeed = kStreetMetresPerAnimSpeed;
 
+  BuildSet(s, city, p);
+  Zone(s, Citys::kSpawnZoneTag, city, kRootX + kSpawnZoneX, kSpawnZoneWidth);
+  Zone(s, Citys::kRemovalZoneTag, city, kRemovalZoneWorldX, kRemovalZoneWidth);
+  Zone(s, CitysHouse::kRemovalZoneTag, city, kHouseZoneWorldX, 0.6f);
+
   // The big boost's firework over the street.
-  GameObject& fireworks = Empty(s, "Fireworks", city, {kVehicleX, kGroundY + 7, kRoadZ + 3});
+  GameObject& fireworks = Empty(s, "Fireworks", city, Local(kVehicleX, 7, 3));
   auto& burst = Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2, true);
   burst.main.startSize = 0.9f;
   burst.main.startSpeed = 5;
@@ -1046,9 +1045,7 @@ CityWorldParts FindCityWorld(GameObject& worldRoot) {
   parts.ornaments = worldRoot.GetComponent<CitysOrnamentlsManager>();
   parts.display = worldRoot.GetComponent<CitysOrnaments>();
   parts.venues = worldRoot.GetComponent<VenueUpLvManager>();
-  if (engine::Transform* t = worldRoot.transform().Find("Street/Blocks")) {
-    parts.conveyor = t->gameObject().GetComponent<StreetConveyor>();
-  }
+  parts.conveyor = worldRoot.GetComponent<StreetConveyor>();
   if (engine::Transform* t = worldRoot.transform().Find("CharacterStand")) {
     parts.stand = t->gameObject().GetComponent<VenueUpLvItems>();
   }

@@ -5,18 +5,18 @@
 // ornament and venue rows of the venue-stands popup. What a scene editor would hold for the
 // city.
 //
-//   City                               CitysTimeCountDown, CityWorlds
-//     Street/CleanerStop/Cleaner       CitysCleaner, CleanerVehicles; Vehicle_1 .. Vehicle_20
-//                                      (one vehicle for all worlds)
-//     City_World_N                     made from a template when the world is first shown:
-//                                      CitysObjTools, CitysOrnamentlsManager, VenueUpLvManager,
-//                                      CitysOrnaments, CitysGarbageManager
-//       Street                         the street's frame (turned half round: the blocks run east)
-//         Blocks                       CitysObjTools::Root, StreetConveyor
-//         CreateCollision, UninstallCollison, UninstallCityCollision   the zones
-//       Set                            road, kerb, promenade, tunnels
-//       Ornaments/<kind>_1 .. _5       CitysOrnamentsIncome
-//       CharacterStand                 VenueUpLvItems, its levels and boost effects
+//   City                          CitysTimeCountDown, CityWorlds
+//     CleanerStop/Cleaner         CitysCleaner, CleanerVehicles; Vehicle_1 .. Vehicle_20 (one
+//                                 vehicle for all worlds)
+//   City_World_N                  made from a template when the world is first shown, a scene
+//                                 root: CitysObjTools (Root is this object), CitysOrnamentlsManager,
+//                                 VenueUpLvManager, CitysOrnaments, CitysGarbageManager,
+//                                 StreetConveyor
+//     citys_0 .. citys_9          the live blocks
+//     CreateCollision, UninstallCollison, UninstallCityCollision   the zones
+//     Set                         road, kerb, promenade, tunnels
+//     Ornaments/<kind>_1 .. _5    CitysOrnamentsIncome
+//     CharacterStand              VenueUpLvItems, its levels and boost effects
 #pragma once
 
 #include <array>

@@ -24,7 +24,7 @@ void CityWorlds::Refresh() {
   if (worlds_[current]) {
     worlds_[current]->SetActive(true);
   } else if (const engine::Template* tmpl = templates[current]) {
-    engine::GameObject& city = scene().Instantiate(*tmpl, &transform());
+    engine::GameObject& city = scene().Instantiate(*tmpl);
     city.name = tmpl->name();
     worlds_[current] = &city;
   }

@@ -1,8 +1,8 @@
 // Shows the city of the current world and hides the others: every world has its own street
 // (its block set, its ornaments and venue stand, its levels), and the saved current world
 // decides which one is on screen. A world's city is made from its template the first time the
-// world is shown, under this object, and kept from then on. It follows a world switch on the
-// next frame.
+// world is shown, as a scene root of its own (its blocks hang right under it), and kept from
+// then on. It follows a world switch on the next frame.
 #pragma once
 
 #include <array>

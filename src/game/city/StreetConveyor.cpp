@@ -1,8 +1,9 @@
 // Moving the blocks.
 #include "game/city/StreetConveyor.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "game/city/CitysObjTools.h"
 #include "game/city/CleanerVehicles.h"
 
 float StreetConveyor::pace() const {
@@ -11,10 +12,12 @@ float StreetConveyor::pace() const {
 
 void StreetConveyor::Update() {
   const float step = pace() * engine::Time::deltaTime();
-  if (step <= 0) return;
-  for (engine::Transform* block : transform().children()) {
-    engine::Vector3 p = block->localPosition();
+  if (step <= 0 || !tools) return;
+  for (const auto& block : tools->CitysListPool) {
+    if (!block) continue;
+    engine::Transform& t = block->transform();
+    engine::Vector3 p = t.localPosition();
     p.x -= step;
-    block->SetLocalPosition(p);
+    t.SetLocalPosition(p);
   }
 }
