@@ -7,9 +7,11 @@
 //                   boost on|off              the tap boost
 //                   ornaments Ballon=N SnackCar=N Security=N Tree=N
 //                   venue character=N         the current world's levels
-//   city street   what is on the street: the garbage of the live blocks (swept up, left lying
-//                 after a touch, not touched yet), the ornament objects on show by kind, and
-//                 how many income effects and whether the venue's boost effect play
+//   city street   what is on the street, one line each:
+//                   garbage swept N left N waiting N   the pieces of the live blocks: swept up,
+//                                             left lying after a touch, not touched yet
+//                   shown Ballon=N SnackCar=N Security=N Tree=N   ornament objects on show
+//                   effects income N venue N  income effects and venue boost effects playing
 #include <ostream>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/present/Animator.h"
 #include "engine/present/ParticleSystem.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/city/CitysCleaner.h"
 #include "game/city/CitysGarbageItem.h"
 #include "game/city/CitysObjTools.h"
@@ -63,7 +66,8 @@ void PrintCity(ScenarioRunner& runner) {
   }
 
   int pending = 0;
-  for (CitysCleaner* c : scene.FindObjectsOfType<CitysCleaner>(true)) pending += c->pendingPayouts();
+  for (CitysCleaner* c : scene.FindObjectsOfType<CitysCleaner>(true))
+    pending += c->pendingPayouts();
   out << "pending " << pending << "\n";
 
   out << "tips";
@@ -75,7 +79,8 @@ void PrintCity(ScenarioRunner& runner) {
 
   out << "ornaments";
   if (CitysOrnamentlsManager* m = CitysOrnamentlsManager::Instances) {
-    for (Ornamental o : kOrnaments) out << " " << OrnamentalName(o) << "=" << m->GetCurrentItemsLv(o);
+    for (Ornamental o : kOrnaments)
+      out << " " << OrnamentalName(o) << "=" << m->GetCurrentItemsLv(o);
   } else {
     out << " none";
   }
@@ -92,6 +97,8 @@ void PrintCity(ScenarioRunner& runner) {
 void PrintStreet(ScenarioRunner& runner) {
   CitysObjTools& tools = Tools();
   std::ostream& out = runner.out();
+  // A piece shrinking away counts as swept already.
+  engine::TweenSystem& tweens = runner.session().scene().System<engine::TweenSystem>();
   int swept = 0, left = 0, waiting = 0;
   for (const auto& block : tools.CitysListPool) {
     if (!block) continue;
@@ -99,7 +106,8 @@ void PrintStreet(ScenarioRunner& runner) {
       auto* box = piece->GetComponent<engine::BoxCollider>();
       if (box && box->enabled()) {
         ++waiting;
-      } else if (piece->transform().localScale().x < kShrunk) {
+      } else if (piece->transform().localScale().x < kShrunk ||
+                 tweens.IsTweening(piece->gameObject())) {
         ++swept;
       } else {
         ++left;

@@ -29,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/city/CityWorlds.h"
 #include "game/city/Citys.h"
 #include "game/city/CitysCleaner.h"
 #include "game/city/CitysGarbageItem.h"
@@ -40,7 +41,6 @@
 #include "game/city/CitysOrnaments.h"
 #include "game/city/CitysOrnamentsIncome.h"
 #include "game/city/CitysTimeCountDown.h"
-#include "game/city/CityWorlds.h"
 #include "game/city/CleanerVehicles.h"
 #include "game/city/OrnamentalItem.h"
 #include "game/city/OrnamentalPopUp.h"
@@ -65,9 +65,9 @@ using engine::Vector3;
 
 // ---------------------------------------------------------------- layout constants
 
-constexpr float kGroundY = -40.0f;    // the park's ground
-constexpr float kRoadZ = 73.4f;       // the centre of the vehicle's lane
-constexpr float kVehicleX = -65.0f;   // where the cleaner works, in the middle of the first view
+constexpr float kGroundY = -40.0f;     // the park's ground
+constexpr float kRoadZ = 73.4f;        // the centre of the vehicle's lane
+constexpr float kVehicleX = -65.0f;    // where the cleaner works, in the middle of the first view
 constexpr float kVehicleStreetX = 15;  // ... and where that is along the street's blocks
 constexpr float kRootX = kVehicleX - kVehicleStreetX;
 // A world's city root, the parent of its blocks: the rules' block position
@@ -147,9 +147,9 @@ const Vector3 kTipsAt{-3.2f, 3.5f, 2.65f};  // block-local
 constexpr float kTipSize = 0.8f;
 
 // UI, in canvas units of the 1080x1920 reference.
-constexpr float kColumnTop = -300;   // below the panel's top bar
-constexpr float kColumnInset = 24;   // from the screen's side
-constexpr float kColumnStep = 170;   // a button every 170 units down the column
+constexpr float kColumnTop = -300;  // below the panel's top bar
+constexpr float kColumnInset = 24;  // from the screen's side
+constexpr float kColumnStep = 170;  // a button every 170 units down the column
 const Vector2 kRoundButtonSize{150, 150};
 const Vector2 kCardSize{920, 1180};
 const Vector2 kRowSize{860, 170};
@@ -179,25 +179,29 @@ struct Palette {
 const Palette& PaletteOf(int world) {
   static const Palette palettes[4] = {
       // World 1: a sunny old town.
-      {Color::FromBytes(236, 214, 176), Color::FromBytes(214, 200, 178),
+      {Color::FromBytes(236, 214, 176),
+       Color::FromBytes(214, 200, 178),
        Color::FromBytes(196, 180, 156),
        {Color::FromBytes(255, 170, 160), Color::FromBytes(255, 222, 130),
         Color::FromBytes(150, 205, 255), Color::FromBytes(180, 230, 160)},
        {Color::FromBytes(200, 80, 60), Color::FromBytes(120, 90, 160)}},
       // World 2: a harbour town in white and teal.
-      {Color::FromBytes(220, 232, 236), Color::FromBytes(200, 214, 220),
+      {Color::FromBytes(220, 232, 236),
+       Color::FromBytes(200, 214, 220),
        Color::FromBytes(176, 194, 204),
        {Color::FromBytes(245, 248, 250), Color::FromBytes(120, 210, 205),
         Color::FromBytes(90, 160, 220), Color::FromBytes(250, 200, 120)},
        {Color::FromBytes(40, 110, 160), Color::FromBytes(230, 120, 80)}},
       // World 3: a desert town in sand and terracotta.
-      {Color::FromBytes(240, 206, 150), Color::FromBytes(226, 190, 136),
+      {Color::FromBytes(240, 206, 150),
+       Color::FromBytes(226, 190, 136),
        Color::FromBytes(210, 170, 116),
        {Color::FromBytes(235, 180, 110), Color::FromBytes(250, 230, 190),
         Color::FromBytes(220, 130, 90), Color::FromBytes(200, 160, 210)},
        {Color::FromBytes(170, 80, 50), Color::FromBytes(90, 130, 110)}},
       // World 4: a neon night town.
-      {Color::FromBytes(150, 140, 190), Color::FromBytes(120, 112, 160),
+      {Color::FromBytes(150, 140, 190),
+       Color::FromBytes(120, 112, 160),
        Color::FromBytes(100, 94, 140),
        {Color::FromBytes(255, 110, 200), Color::FromBytes(110, 220, 255),
         Color::FromBytes(180, 120, 255), Color::FromBytes(255, 220, 90)},
@@ -221,25 +225,20 @@ const GarbageLook& LookOf(int kind) {
   static const GarbageLook looks[kGarbageTypeCount] = {
       {"Paper", PrimitiveType::Sphere, {0.28f, 0.24f, 0.28f}, Color::FromBytes(250, 250, 245), 0},
       {"Can", PrimitiveType::Cylinder, {0.16f, 0.13f, 0.16f}, Color::FromBytes(230, 40, 40), 90},
-      {"Bottle", PrimitiveType::Capsule, {0.15f, 0.17f, 0.15f}, Color::FromBytes(60, 170, 80),
-       90},
-      {"Peel", PrimitiveType::Capsule, {0.12f, 0.16f, 0.12f}, Color::FromBytes(255, 220, 40),
-       80},
+      {"Bottle", PrimitiveType::Capsule, {0.15f, 0.17f, 0.15f}, Color::FromBytes(60, 170, 80), 90},
+      {"Peel", PrimitiveType::Capsule, {0.12f, 0.16f, 0.12f}, Color::FromBytes(255, 220, 40), 80},
       {"Carton", PrimitiveType::Cube, {0.3f, 0.3f, 0.3f}, Color::FromBytes(190, 140, 90), 0},
       {"Bag", PrimitiveType::Sphere, {0.42f, 0.32f, 0.42f}, Color::FromBytes(40, 40, 48), 0},
-      {"Newspaper", PrimitiveType::Cube, {0.5f, 0.05f, 0.34f}, Color::FromBytes(200, 200, 205),
-       0},
+      {"Newspaper", PrimitiveType::Cube, {0.5f, 0.05f, 0.34f}, Color::FromBytes(200, 200, 205), 0},
       {"Cup", PrimitiveType::Cone, {0.22f, 0.3f, 0.22f}, Color::FromBytes(255, 255, 255), 0},
       {"Core", PrimitiveType::Sphere, {0.2f, 0.22f, 0.2f}, Color::FromBytes(170, 40, 50), 0},
-      {"PizzaBox", PrimitiveType::Cube, {0.55f, 0.07f, 0.55f}, Color::FromBytes(240, 210, 150),
-       0},
+      {"PizzaBox", PrimitiveType::Cube, {0.55f, 0.07f, 0.55f}, Color::FromBytes(240, 210, 150), 0},
       {"Tyre", PrimitiveType::Torus, {0.6f, 0.6f, 0.6f}, Color::FromBytes(30, 30, 34), 0},
       {"Crate", PrimitiveType::Cube, {0.45f, 0.4f, 0.45f}, Color::FromBytes(60, 120, 230), 0},
       {"BinBag", PrimitiveType::Sphere, {0.6f, 0.5f, 0.6f}, Color::FromBytes(30, 90, 50), 0},
       {"Chair", PrimitiveType::Cube, {0.45f, 0.7f, 0.45f}, Color::FromBytes(150, 100, 60), 0},
       {"Cone", PrimitiveType::Cone, {0.4f, 0.7f, 0.4f}, Color::FromBytes(255, 120, 20), 0},
-      {"Barrel", PrimitiveType::Cylinder, {0.5f, 0.35f, 0.5f}, Color::FromBytes(230, 110, 40),
-       0},
+      {"Barrel", PrimitiveType::Cylinder, {0.5f, 0.35f, 0.5f}, Color::FromBytes(230, 110, 40), 0},
       {"Telly", PrimitiveType::Cube, {0.6f, 0.45f, 0.4f}, Color::FromBytes(60, 60, 70), 0},
       {"Fridge", PrimitiveType::Cube, {0.55f, 0.9f, 0.55f}, Color::FromBytes(235, 240, 245), 0},
       {"Sofa", PrimitiveType::Cube, {1.0f, 0.5f, 0.55f}, Color::FromBytes(150, 70, 170), 0},
@@ -268,9 +267,10 @@ std::vector<PiecePlace> PiecesOf(int blockDesign) {
   const int n = static_cast<int>(kinds.size());
   std::vector<PiecePlace> out;
   for (int i = 0; i < n; ++i) {
-    const int kind = kinds[static_cast<std::size_t>((i * strides[blockDesign] + blockDesign * 7) % n)];
-    const float s = -kHalfBlock + 0.4f + (kBlockLength - 0.8f) * (static_cast<float>(i) + 0.5f) /
-                                             static_cast<float>(n);
+    const int kind =
+        kinds[static_cast<std::size_t>((i * strides[blockDesign] + blockDesign * 7) % n)];
+    const float s = -kHalfBlock + 0.4f +
+                    (kBlockLength - 0.8f) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
     const float across = static_cast<float>((i * 7 + blockDesign * 3) % 5) / 2.0f - 1.0f;
     out.push_back({kind, s, kLaneHalfWidth * 0.8f * across});
   }
@@ -315,8 +315,7 @@ Vector3 Local(float x, float y, float d) {
 GameObject& Zone(Scene& s, const char* tag, GameObject& city, float worldX, float width) {
   GameObject& g = Empty(s, tag, city, Local(worldX, 0, 0));
   g.tag = tag;
-  g.AddComponent<engine::BoxCollider>(Vector3(width, 3, 9), Vector3(0, 1.5f, 0))->isTrigger =
-      true;
+  g.AddComponent<engine::BoxCollider>(Vector3(width, 3, 9), Vector3(0, 1.5f, 0))->isTrigger = true;
   return g;
 }
 
@@ -324,7 +323,6 @@ GameObject& Zone(Scene& s, const char* tag, GameObject& city, float worldX, floa
 Vector3 At(float s, float y, float d) {
   return {s, y, d};
 }
-
 
 // A little person standing on the object's origin.
 GameObject& Figure(Scene& s, const std::string& name, GameObject& parent, Vector3 at, Color shirt,
@@ -397,7 +395,10 @@ const BlockDesign& DesignOf(int design) {
       {{{-6.0f, 4.2f, 2.2f, 3}, {-1.2f, 2.8f, 2.9f, 0}, {2.2f, 3.8f, 2.1f, 1}},
        -2.8f,
        {-5.5f, 1.0f}},
-      {{{-6.4f, 2.9f, 2.7f, 2}, {-3.0f, 3.4f, 2.1f, 3}, {1.0f, 2.6f, 2.5f, 0}, {4.0f, 2.2f, 2.0f, 1}},
+      {{{-6.4f, 2.9f, 2.7f, 2},
+        {-3.0f, 3.4f, 2.1f, 3},
+        {1.0f, 2.6f, 2.5f, 0},
+        {4.0f, 2.2f, 2.0f, 1}},
        -0.3f,
        {-3.2f, 3.6f}},
   };
@@ -408,8 +409,8 @@ void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, cons
                  int index) {
   const float cx = f.s + f.width / 2;
   const float depth = kFacadeFar - kFacadeNear;
-  GameObject& house = Empty(s, "House" + std::to_string(index), block,
-                            At(cx, 0, (kFacadeNear + kFacadeFar) / 2));
+  GameObject& house =
+      Empty(s, "House" + std::to_string(index), block, At(cx, 0, (kFacadeNear + kFacadeFar) / 2));
   house.AddComponent<CitysHouse>();
   house.AddComponent<engine::BoxCollider>(Vector3(f.width, f.height, depth),
                                           Vector3(0, f.height / 2, 0));
@@ -459,9 +460,8 @@ void BuildPiece(Scene& s, GameObject& block, const PiecePlace& piece, int index)
   // piece shrinks everything. Cylinders and capsules stand twice their scale tall.
   const bool tall = look.shape == PrimitiveType::Cylinder || look.shape == PrimitiveType::Capsule;
   const Vector3 scale{look.size.x, tall ? look.size.y / 2 : look.size.y, look.size.z};
-  GameObject& g = Shape(s, std::string("Garbage") + std::to_string(index) + "_" + look.name,
-                        block, look.shape, At(piece.s, look.size.y / 2, piece.d), scale,
-                        look.color);
+  GameObject& g = Shape(s, std::string("Garbage") + std::to_string(index) + "_" + look.name, block,
+                        look.shape, At(piece.s, look.size.y / 2, piece.d), scale, look.color);
   if (look.tilt != 0) g.transform().SetLocalEulerAngles({0, 0, look.tilt});
   g.tag = CitysGarbageItem::kTag;
   auto* item = g.AddComponent<CitysGarbageItem>();
@@ -521,8 +521,8 @@ const engine::Template& BlockTemplate(engine::TemplateLibrary& lib, int world, i
     figure.tag = "Player";
     figure.AddComponent<engine::BoxCollider>(Vector3(0.4f, 1.3f, 0.4f), Vector3(0, 0.65f, 0))
         ->isTrigger = true;
-    auto& mood = Effect(s, "Emoji", figure, {0, 1.7f, 0}, Color::FromBytes(255, 255, 255), 1.0f,
-                        false);
+    auto& mood =
+        Effect(s, "Emoji", figure, {0, 1.7f, 0}, Color::FromBytes(255, 255, 255), 1.0f, false);
     mood.main.startSpeed = 0.6f;
     mood.main.startSize = 0.6f;
     mood.main.maxParticles = 1;
@@ -575,9 +575,8 @@ engine::Animator& BuildVehicle(Scene& s, GameObject& cleaner, int level) {
     const Vector3 cab{b.x * 0.35f, b.y * 0.7f, b.z * 0.92f};
     Shape(s, "Cab", v, PrimitiveType::Cube, {b.x / 2 - cab.x / 2, wheel + b.y + cab.y / 2, 0}, cab,
           Color::FromBytes(245, 245, 245));
-    Shape(s, "Glass", v, PrimitiveType::Cube,
-          {b.x / 2 + 0.01f, wheel + b.y + cab.y * 0.55f, 0}, {0.04f, cab.y * 0.5f, cab.z * 0.8f},
-          Color::FromBytes(90, 160, 220));
+    Shape(s, "Glass", v, PrimitiveType::Cube, {b.x / 2 + 0.01f, wheel + b.y + cab.y * 0.55f, 0},
+          {0.04f, cab.y * 0.5f, cab.z * 0.8f}, Color::FromBytes(90, 160, 220));
   } else {
     // The cart's driver.
     Figure(s, "Driver", v, {-b.x * 0.2f, wheel + b.y, 0}, Color::FromBytes(255, 120, 0), 0.8f);
@@ -586,10 +585,9 @@ engine::Animator& BuildVehicle(Scene& s, GameObject& cleaner, int level) {
         {0.22f, 0.22f, 0.22f}, Color::FromBytes(255, 190, 20));
   // Two axles, each a long cylinder across the machine: its wheels seen from the side.
   for (int a = 0; a < 2; ++a) {
-    GameObject& axle =
-        Shape(s, a == 0 ? "FrontWheels" : "RearWheels", v, PrimitiveType::Cylinder,
-              {(a == 0 ? 1 : -1) * b.x * 0.32f, wheel, 0}, {wheel * 2, b.z / 2 + 0.04f, wheel * 2},
-              Color::FromBytes(40, 40, 44));
+    GameObject& axle = Shape(s, a == 0 ? "FrontWheels" : "RearWheels", v, PrimitiveType::Cylinder,
+                             {(a == 0 ? 1 : -1) * b.x * 0.32f, wheel, 0},
+                             {wheel * 2, b.z / 2 + 0.04f, wheel * 2}, Color::FromBytes(40, 40, 44));
     axle.transform().SetLocalEulerAngles({90, 0, 0});
   }
   // The round brushes under the front, the more the bigger the machine.
@@ -604,12 +602,13 @@ engine::Animator& BuildVehicle(Scene& s, GameObject& cleaner, int level) {
 // ---------------------------------------------------------------- ornaments and the stand
 
 GameObject& BuildOrnament(Scene& s, GameObject& parent, Ornamental kind, int i, Vector3 at) {
-  GameObject& o = Empty(s, std::string(OrnamentalName(kind)) + "_" + std::to_string(i + 1),
-                        parent, at);
+  GameObject& o =
+      Empty(s, std::string(OrnamentalName(kind)) + "_" + std::to_string(i + 1), parent, at);
   switch (kind) {
     case Ornamental::Ballon: {
       static const Color colours[] = {Color::FromBytes(255, 80, 90), Color::FromBytes(80, 170, 255),
-                                      Color::FromBytes(255, 210, 60), Color::FromBytes(160, 90, 255),
+                                      Color::FromBytes(255, 210, 60),
+                                      Color::FromBytes(160, 90, 255),
                                       Color::FromBytes(90, 220, 120)};
       Shape(s, "String", o, PrimitiveType::Cylinder, {0, 0.9f, 0}, {0.02f, 0.9f, 0.02f},
             Color::FromBytes(240, 240, 240));
@@ -700,8 +699,8 @@ void BuildStand(Scene& s, GameObject& city, VenueUpLvManager& venues, CitysObjTo
     }
     items->UpgradeItems.push_back(&look);
     // The boost effect of this level: confetti of the mascot's colour.
-    auto& cheer = Effect(s, "Cheer" + std::to_string(lv + 1), stand, {0, 2.4f, 0}, mascot[lv],
-                         1.0f, true);
+    auto& cheer =
+        Effect(s, "Cheer" + std::to_string(lv + 1), stand, {0, 2.4f, 0}, mascot[lv], 1.0f, true);
     cheer.main.startSpeed = 3.5f;
     cheer.main.startSize = 0.22f;
     tools.particleSystem.push_back({static_cast<lvType>(lv), &look, &cheer});
@@ -757,8 +756,8 @@ CleanerVehicles& BuildCleaner(Scene& s, GameObject& city, const std::vector<Mash
   for (int level = 1; level <= kToolsLevels; ++level) {
     anims.push_back(&BuildVehicle(s, cleanerObj, level));
   }
-  auto& coins = Effect(s, "CoinBurst", cleanerObj, {0, 2.0f, 0}, Color::FromBytes(255, 215, 50),
-                       0.5f, false);
+  auto& coins =
+      Effect(s, "CoinBurst", cleanerObj, {0, 2.0f, 0}, Color::FromBytes(255, 215, 50), 0.5f, false);
   coins.main.startSize = 0.3f;
   cleaner->CoinParticleSystem = &coins;
   out = cleaner;
@@ -929,10 +928,11 @@ void OpenButton(Scene& s, GameObject& panel, GameObject& popup) {
   });
 }
 
+// A row of the popup, named `name` + "Row", with its button `name` + `button`.
 GameObject& Row(Scene& s, GameObject& content, int index, const char* title, Color accent,
-                engine::Text*& lv, engine::Text*& price, engine::Button*& buy,
-                const char* buttonName, const char* caption) {
-  GameObject& row = s.CreateObject(std::string(buttonName) + "Row", &content.transform());
+                engine::Text*& lv, engine::Text*& price, engine::Button*& buy, const char* name,
+                const char* button, const char* caption) {
+  GameObject& row = s.CreateObject(std::string(name) + "Row", &content.transform());
   auto* rt = row.AddComponent<engine::RectTransform>();
   rt->SetAnchors({0.5f, 1}, {0.5f, 1});
   rt->SetPivot({0.5f, 1});
@@ -946,7 +946,7 @@ GameObject& Row(Scene& s, GameObject& content, int index, const char* title, Col
       .text = title;
   lv = &UiText(s, row, "Lv", {-200, -40}, {420, 60}, 38, engine::TextAnchor::MiddleLeft,
                Color::FromBytes(90, 90, 110));
-  GameObject& b = s.CreateObject(buttonName, &row.transform());
+  GameObject& b = s.CreateObject(std::string(name) + button, &row.transform());
   auto* brt = b.AddComponent<engine::RectTransform>();
   brt->SetSizeDelta({300, 130});
   brt->SetAnchoredPosition({260, 0});
@@ -964,21 +964,20 @@ void BuildRows(Scene& s, GameObject& content) {
   struct Recipe {
     Ornamental kind;
     const char* title;
-    const char* button;
     Color accent;
   };
   const Recipe recipes[4] = {
-      {Ornamental::Ballon, "Balloons", "BallonBuyBtn", Color::FromBytes(240, 90, 110)},
-      {Ornamental::SnackCar, "Snack carts", "SnackCarBuyBtn", Color::FromBytes(240, 160, 50)},
-      {Ornamental::Security, "Security", "SecurityBuyBtn", Color::FromBytes(70, 110, 200)},
-      {Ornamental::Tree, "Trees", "TreeBuyBtn", Color::FromBytes(70, 170, 90)},
+      {Ornamental::Ballon, "Balloons", Color::FromBytes(240, 90, 110)},
+      {Ornamental::SnackCar, "Snack carts", Color::FromBytes(240, 160, 50)},
+      {Ornamental::Security, "Security", Color::FromBytes(70, 110, 200)},
+      {Ornamental::Tree, "Trees", Color::FromBytes(70, 170, 90)},
   };
   for (int i = 0; i < 4; ++i) {
     engine::Text* lv = nullptr;
     engine::Text* price = nullptr;
     engine::Button* buy = nullptr;
     GameObject& row = Row(s, content, i, recipes[i].title, recipes[i].accent, lv, price, buy,
-                          recipes[i].button, "Buy");
+                          OrnamentalName(recipes[i].kind), "BuyBtn", "Buy");
     auto* item = row.AddComponent<OrnamentalItem>();
     item->OrnamentalType = recipes[i].kind;
     item->NoColor = {"NoColor", {0.55f, 0.55f, 0.55f, 1}, ""};
@@ -993,7 +992,7 @@ void BuildRows(Scene& s, GameObject& content) {
   engine::Text* action = nullptr;
   engine::Button* upgrade = nullptr;
   GameObject& row = Row(s, content, 4, "Mascot stand", Color::FromBytes(160, 90, 220), lv, action,
-                        upgrade, "CharacterUpgradeBtn", "Free");
+                        upgrade, "Character", "UpgradeBtn", "Free");
   auto* venue = row.AddComponent<VenueStandRow>();
   venue->venueType = venueType::character;
   venue->levels = kStandLevels;

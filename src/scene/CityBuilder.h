@@ -9,9 +9,9 @@
 //     CleanerStop/Cleaner         CitysCleaner, CleanerVehicles; Vehicle_1 .. Vehicle_20 (one
 //                                 vehicle for all worlds)
 //   City_World_N                  made from a template when the world is first shown, a scene
-//                                 root: CitysObjTools (Root is this object), CitysOrnamentlsManager,
-//                                 VenueUpLvManager, CitysOrnaments, CitysGarbageManager,
-//                                 StreetConveyor
+//                                 root: CitysObjTools (Root is this object),
+//                                 CitysOrnamentlsManager, VenueUpLvManager, CitysOrnaments,
+//                                 CitysGarbageManager, StreetConveyor
 //     citys_0 .. citys_9          the live blocks
 //     CreateCollision, UninstallCollison, UninstallCityCollision   the zones
 //     Set                         road, kerb, promenade, tunnels

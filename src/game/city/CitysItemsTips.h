@@ -19,7 +19,8 @@ class CitysItemsTips : public engine::Component {
   static constexpr int kSpeedTip = 1;
   static constexpr int kMinuteTip = 2;
   // Where a tip stands for its place in the open list; any later place stands at the origin.
-  static constexpr engine::Vector3 kSlots[3] = {{-0.35f, 0.1f, 0}, {-1.43f, 0.1f, 0}, {-2.5f, 0.1f, 0}};
+  static constexpr engine::Vector3 kSlots[3] = {
+      {-0.35f, 0.1f, 0}, {-1.43f, 0.1f, 0}, {-2.5f, 0.1f, 0}};
 
   std::vector<ItemsTipsType> ItemsTips;
 

@@ -33,8 +33,7 @@ void CitysOrnaments::OnEnable() {
 void CitysOrnaments::Listen() {
   if (lvUpHandle_ != 0 || !CitysOrnamentlsManager::Instances) return;
   manager_ = CitysOrnamentlsManager::Instances;
-  lvUpHandle_ = manager_->OrnamentalLvUpEvent.Add(
-      [this](Ornamental o) { LvUpOrnamentsType(o); });
+  lvUpHandle_ = manager_->OrnamentalLvUpEvent.Add([this](Ornamental o) { LvUpOrnamentsType(o); });
 }
 
 void CitysOrnaments::StopListening() {
@@ -73,11 +72,13 @@ void CitysOrnaments::LvUpOrnamentsType(Ornamental ornamental) {
   for (const OrnamentsType& entry : OrnamentsList) {
     if (entry.OrnamentType != ornamental) continue;
     if (level > static_cast<int>(entry.Ornaments.size())) continue;
-    if (const auto& obj = entry.Ornaments[static_cast<std::size_t>(level - 1)]) obj->SetActive(true);
+    if (const auto& obj = entry.Ornaments[static_cast<std::size_t>(level - 1)])
+      obj->SetActive(true);
   }
   TempOrnamental = ornamental;
   if (CitysOrnamentlsManager* m = CitysOrnamentlsManager::Instances) {
-    particleHandles_.push_back(m->OrnamentalPlayParticleEvent.Add([this] { PlayParticleEventType(); }));
+    particleHandles_.push_back(
+        m->OrnamentalPlayParticleEvent.Add([this] { PlayParticleEventType(); }));
   }
 }
 
@@ -88,7 +89,8 @@ void CitysOrnaments::PlayParticleSystem() {
     for (int k = 0; k < level && k < static_cast<int>(entry.Ornaments.size()); ++k) {
       const auto& obj = entry.Ornaments[static_cast<std::size_t>(k)];
       if (!obj) continue;
-      if (auto* income = obj->GetComponent<CitysOrnamentsIncome>(); income && income->particleSystem) {
+      if (auto* income = obj->GetComponent<CitysOrnamentsIncome>();
+          income && income->particleSystem) {
         income->particleSystem->Play();
       }
     }

@@ -45,5 +45,6 @@ bool OrnamentalItem::IsDecreaseCoins() {
 }
 
 void OrnamentalItem::UpLvVenues() {
-  if (CitysOrnamentlsManager* m = CitysOrnamentlsManager::Instances) m->OrnamentalLvUp(OrnamentalType);
+  if (CitysOrnamentlsManager* m = CitysOrnamentlsManager::Instances)
+    m->OrnamentalLvUp(OrnamentalType);
 }

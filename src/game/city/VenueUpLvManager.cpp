@@ -24,8 +24,8 @@ void VenueUpLvManager::OnDestroy() {
 }
 
 int VenueUpLvManager::m_iCurrentItemLv() {
-  m_icurrentItemlv =
-      engine::Services::Save().GetInt(SaveKeys::OfWorld(venueTypeName(venueTypeTemp), scenesType), 1);
+  m_icurrentItemlv = engine::Services::Save().GetInt(
+      SaveKeys::OfWorld(venueTypeName(venueTypeTemp), scenesType), 1);
   return m_icurrentItemlv;
 }
 
