@@ -128,6 +128,8 @@ constexpr float kLabelLife = 1.0f;
 constexpr int kLabelFontSize = 32;
 constexpr float kLabelCharacterSize = 0.2f;
 const Color kLabelColor = Color::FromBytes(255, 226, 70);
+const Color kLabelShadow = Color::FromBytes(60, 40, 10, 200);
+const Vector3 kLabelShadowOffset{0.06f, -0.06f, 0.06f};
 
 // Pickup effects: a puff of the piece's colour at the vehicle's brushes.
 const Vector3 kPickupOffset{0.9f, 0.4f, 0};
@@ -159,7 +161,8 @@ constexpr float kRowsTop = 0;
 const Color kAsphalt = Color::FromBytes(78, 82, 92);
 const Color kKerbColor = Color::FromBytes(225, 225, 215);
 const Color kLaneMark = Color::FromBytes(250, 250, 240);
-const Color kTunnelStone = Color::FromBytes(150, 120, 95);
+const Color kTunnelStone = Color::FromBytes(170, 165, 160);
+const Color kHillGrass = Color::FromBytes(98, 178, 78);
 const Color kTunnelMouth = Color::FromBytes(28, 26, 30);
 const Color kLampPost = Color::FromBytes(70, 74, 84);
 const Color kLampLight = Color::FromBytes(255, 240, 170);
@@ -364,13 +367,20 @@ const engine::Template& NumberTemplate(engine::TemplateLibrary& lib) {
     auto* label = root.AddComponent<PayoutLabel>();
     label->rise = {0, kLabelRise, 0};
     label->riseTime = kLabelLife;
-    GameObject& text = root.scene().CreateObject("Text", &root.transform());
-    auto* mesh = text.AddComponent<engine::TextMesh>();
-    mesh->fontSize = kLabelFontSize;
-    mesh->characterSize = kLabelCharacterSize;
-    mesh->anchor = engine::TextAnchor::MiddleCenter;
-    mesh->alignment = engine::TextAlignment::Center;
-    mesh->color = kLabelColor;
+    // The first child takes the amount; it is the label's dark shadow, drawn first, and the
+    // bright face over it copies it.
+    for (int layer = 0; layer < 2; ++layer) {
+      GameObject& text =
+          root.scene().CreateObject(layer == 0 ? "Shadow" : "Face", &root.transform());
+      if (layer == 0) text.transform().SetLocalPosition(kLabelShadowOffset);
+      auto* mesh = text.AddComponent<engine::TextMesh>();
+      mesh->fontSize = kLabelFontSize;
+      mesh->characterSize = kLabelCharacterSize;
+      mesh->anchor = engine::TextAnchor::MiddleCenter;
+      mesh->alignment = engine::TextAlignment::Center;
+      mesh->color = layer == 0 ? kLabelShadow : kLabelColor;
+      if (layer == 1) label->face = mesh;
+    }
   });
   return lib.Add(CitysCleaner::kNumberLabelPath, std::move(tmpl));
 }
@@ -729,13 +739,16 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p) {
     const bool west = t == 0;
     GameObject& tunnel = Empty(s, west ? "WestTunnel" : "EastTunnel", set,
                                Local(west ? kWestTunnelX : kEastTunnelX, 0, 0.6f));
+    // A grassy hill with a stone portal where the road goes in.
     Shape(s, "Hill", tunnel, PrimitiveType::Cube, {0, kTunnelHeight / 2, 0},
-          {kTunnelLength, kTunnelHeight, 7.6f}, kTunnelStone);
-    Shape(s, "Top", tunnel, PrimitiveType::Cube, {0, kTunnelHeight + 0.3f, 0},
-          {kTunnelLength - 1, 0.6f, 6.8f}, Color::FromBytes(110, 175, 90));
-    const float mouth = (west ? 1 : -1) * (kTunnelLength / 2 + 0.02f);
-    Shape(s, "Mouth", tunnel, PrimitiveType::Cube, {mouth, 1.4f, -0.6f}, {0.06f, 2.8f, 3.4f},
-          kTunnelMouth);
+          {kTunnelLength, kTunnelHeight, 7.6f}, kHillGrass);
+    Shape(s, "Crest", tunnel, PrimitiveType::Sphere, {0, kTunnelHeight, 0},
+          {kTunnelLength * 0.9f, 2.2f, 6.8f}, kHillGrass);
+    const float mouth = (west ? 1 : -1) * (kTunnelLength / 2 + 0.05f);
+    Shape(s, "Portal", tunnel, PrimitiveType::Cube, {mouth, 1.7f, -0.6f}, {0.1f, 3.4f, 4.2f},
+          kTunnelStone);
+    Shape(s, "Mouth", tunnel, PrimitiveType::Cube, {mouth * 1.004f, 1.4f, -0.6f},
+          {0.06f, 2.8f, 3.3f}, kTunnelMouth);
   }
 }
 
@@ -1023,6 +1036,8 @@ void BuildUi(Scene& s, GameObject& uiRoot, CityParts& parts) {
   boost.onClick.AddListener(BoostTap);
   parts.boostButton = &boost.gameObject();
 
+  // The columns go under the popups, which cover them while open.
+  Column(s, panel, "LeftButtons", false);
   GameObject& popup = VenueStandsPopUp(s, panel);
   popup.AddComponent<OrnamentalPopUp>();
   OpenButton(s, panel, popup);
