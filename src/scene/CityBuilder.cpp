@@ -115,7 +115,8 @@ const Vector3 kSweepSize{2.4f, 1.6f, 3.3f};
 constexpr float kSweepCentreD = 0.25f;
 // The vehicles' animation speed as the scene sets it: QueueCount + 1 of the first speed level.
 constexpr float kEditorVehicleSpeed = 2.0f;
-constexpr const char* kDriveState = "run";  // drawn as a bob that quickens with the speed
+// The machines bob along as they drive; the bob quickens with the animation speed.
+constexpr const char* kDriveState = "drive";
 constexpr float kDriveLength = 0.9f;
 constexpr float kStreetMetresPerAnimSpeed = 1.2f;
 constexpr int kToolsLevels = 20;
@@ -575,7 +576,7 @@ engine::Animator& BuildVehicle(Scene& s, GameObject& cleaner, int level) {
   GameObject& v = Empty(s, "Vehicle_" + std::to_string(level), cleaner);
   v.transform().SetLocalScale({grow, grow, grow});
   auto* animator = v.AddComponent<engine::Animator>();
-  animator->AddState({kDriveState, kDriveLength, true, "", {}});
+  animator->AddState({kDriveState, kDriveLength, true, "", {}, engine::AnimationPose::Walk});
   animator->speed = kEditorVehicleSpeed;
   const Vector3 b = k.size;
   const float wheel = 0.22f + 0.06f * b.y;
@@ -713,6 +714,7 @@ void BuildStand(Scene& s, GameObject& city, VenueUpLvManager& venues, CitysObjTo
         Effect(s, "Cheer" + std::to_string(lv + 1), stand, {0, 2.4f, 0}, mascot[lv], 1.0f, true);
     cheer.main.startSpeed = 3.5f;
     cheer.main.startSize = 0.22f;
+    cheer.main.style = engine::ParticleStyle::Firework;
     tools.particleSystem.push_back({static_cast<lvType>(lv), &look, &cheer});
   }
   items->Upgradeparticle =
@@ -812,10 +814,11 @@ void BuildWorld(GameObject& city, int world, const std::vector<const engine::Tem
   Zone(s, CitysHouse::kRemovalZoneTag, city, kHouseZoneWorldX, 0.6f);
 
   // The big boost's firework over the street.
-  GameObject& fireworks = Empty(s, "Fireworks", city, Local(kVehicleX, 7, 3));
+  GameObject& fireworks = Empty(s, "Maxparticle", city, Local(kVehicleX, 7, 3));
   auto& burst = Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2, true);
   burst.main.startSize = 0.9f;
   burst.main.startSpeed = 5;
+  burst.main.style = engine::ParticleStyle::Firework;
   tools->Maxparticle = &burst;
 
   auto* display = city.AddComponent<CitysOrnaments>();
@@ -993,7 +996,7 @@ void BuildRows(Scene& s, GameObject& content) {
                           OrnamentalName(recipes[i].kind), "BuyBtn", "Buy");
     auto* item = row.AddComponent<OrnamentalItem>();
     item->OrnamentalType = recipes[i].kind;
-    item->NoColor = {"NoColor", {0.55f, 0.55f, 0.55f, 1}, ""};
+    item->NoColor = {"NoColor", {0.55f, 0.55f, 0.55f, 1}, "", engine::Surface::Greyed};
     item->Lv = lv;
     item->LvPrice = price;
     item->LvBttton = buy;
