@@ -1,8 +1,9 @@
-// One frame of the city alone, with the street full and the vehicle sweeping; and one frame of
-// the whole game: the park with all six stages built and their queues full, the city and the
-// panel, on the shipped tables.
+// One frame of the city alone, with the street full and the vehicle sweeping; an hour of it for
+// the object count; and one frame of the whole game: the park with all six stages built and
+// their queues full, the city and the panel, on the shipped tables.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,27 @@ void BM_CityFrame(benchmark::State& state) {
   engine::Debug::Clear();
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
+
+// An hour of the city at 30 frames a second, for the object count: the most objects alive after
+// the first minute against the count at that minute (the street is full by then).
+void BM_CityHour(benchmark::State& state) {
+  engine::Debug::Clear();
+  for (auto _ : state) {
+    CityOnly city;
+    for (int i = 0; i < 30 * 60; ++i) city.scene->Tick(1.0f / 30);
+    const auto atMinute = city.scene->objectCount();
+    std::size_t most = atMinute;
+    for (int i = 0; i < 30 * 3600; ++i) {
+      city.scene->Tick(1.0f / 30);
+      most = std::max(most, city.scene->objectCount());
+    }
+    state.counters["objects_at_minute"] = static_cast<double>(atMinute);
+    state.counters["objects_most"] = static_cast<double>(most);
+    state.counters["objects_end"] = static_cast<double>(city.scene->objectCount());
+    engine::Debug::Clear();
+  }
+}
+BENCHMARK(BM_CityHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_FullFrame(benchmark::State& state) {
   engine::Debug::Clear();
