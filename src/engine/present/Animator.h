@@ -57,7 +57,9 @@ class Animator : public Component {
   void Advance(float dt);
 
  private:
+  int IndexOf(std::string_view name) const;
   const AnimatorState* Find(std::string_view name) const;
+  const AnimatorState* CurrentDef() const;
   const std::string& StartState() const;
   void Enter(std::string_view name, float seconds);
   bool Accept(std::string_view stateName);
@@ -65,7 +67,7 @@ class Animator : public Component {
 
   std::vector<AnimatorState> states_;
   std::string current_;
-  const AnimatorState* currentDef_ = nullptr;
+  int currentIndex_ = -1;  // into states_; an index, so a copy of the animator is whole
   float stateTime_ = 0;
   std::string lastPlayed_;
   std::int64_t playCount_ = 0;

@@ -87,6 +87,10 @@ struct TweenState {
 
   // The moved or linked object is gone.
   bool Gone() const { return (hasTarget && !target) || (hasLink && !link); }
+  // `obj` is the moved or the linked object (by handle: a record may outlive its objects).
+  bool Concerns(const GameObject& obj) const {
+    return (hasTarget && target == &obj) || (hasLink && link == &obj);
+  }
   bool Reversed() const { return loopType == LoopType::Yoyo && (completedLoops % 2) == 1; }
   // Takes the start values (and builds the path) when the delay is over.
   void Startup();

@@ -43,12 +43,31 @@ TweenSystem::~TweenSystem() = default;
 
 // ---------------------------------------------------------------- pool
 
-Tween TweenSystem::Make(TweenKind kind, Transform* target, float duration, const char* what) {
+Tween TweenSystem::Make(TweenKind kind, Transform* target, float duration, const char* what,
+                        std::size_t walkPoints, std::size_t walkSamples) {
   RequireDuration(duration, what);
+  // A walk takes a record that walked before, whose path storage has grown already, the newest
+  // freed whose storage is big enough if there is one; other kinds take one that never walked,
+  // so that the walking records keep theirs for walks.
+  std::vector<std::uint32_t>& first = kind == TweenKind::Path ? freeWalkers_ : free_;
+  std::vector<std::uint32_t>& second = kind == TweenKind::Path ? free_ : freeWalkers_;
+  if (kind == TweenKind::Path) {
+    for (std::size_t i = freeWalkers_.size(); i-- > 0;) {
+      const TweenState& r = slots_[freeWalkers_[i]];
+      if (r.waypoints.capacity() >= walkPoints && r.pathPoints.capacity() > walkPoints &&
+          r.path.Fits(walkPoints + 1, walkSamples)) {
+        std::swap(freeWalkers_[i], freeWalkers_.back());
+        break;
+      }
+    }
+  }
   std::uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
+  if (!first.empty()) {
+    slot = first.back();
+    first.pop_back();
+  } else if (!second.empty()) {
+    slot = second.back();
+    second.pop_back();
   } else {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
@@ -237,7 +256,9 @@ Tween TweenSystem::Path(Transform& t, std::span<const Vector3> waypoints, float 
                                 std::to_string(durationOrSpeed) +
                                 " must be above 0 (units per second)");
   }
-  Tween tw = Make(TweenKind::Path, &t, options.speedBased ? 0.0f : durationOrSpeed, "Path");
+  Tween tw = Make(
+      TweenKind::Path, &t, options.speedBased ? 0.0f : durationOrSpeed, "Path", waypoints.size(),
+      CatmullRomPath::SampleCount(waypoints.size() + 1, options.closed, options.resolution));
   TweenState& s = slots_[tw.slot_];
   s.waypoints.assign(waypoints.begin(), waypoints.end());
   s.pathOptions = options;
@@ -254,7 +275,7 @@ int TweenSystem::KillTweensOf(const GameObject& obj, bool complete) {
   for (std::size_t i = 0; i < n; ++i) {
     Entry e = active_[i];
     TweenState* s = Find(e.slot, e.generation);
-    if (!s || (s->target.raw() != &obj && s->link.raw() != &obj)) continue;
+    if (!s || !s->Concerns(obj)) continue;
     KillSlot(e.slot, e.generation, complete);
     ++killed;
   }
@@ -276,7 +297,7 @@ int TweenSystem::KillAll(bool complete) {
 bool TweenSystem::IsTweening(const GameObject& obj) const {
   for (const Entry& e : active_) {
     const TweenState* s = Find(e.slot, e.generation);
-    if (s && (s->target.raw() == &obj || s->link.raw() == &obj)) return true;
+    if (s && s->Concerns(obj)) return true;
   }
   return false;
 }
@@ -285,7 +306,7 @@ void TweenSystem::OnObjectDestroyed(GameObject& obj) {
   // The object is about to be freed: its tweens end here, silently.
   for (const Entry& e : active_) {
     TweenState* s = Find(e.slot, e.generation);
-    if (s && (s->target.raw() == &obj || s->link.raw() == &obj)) KillState(*s);
+    if (s && s->Concerns(obj)) KillState(*s);
   }
 }
 
@@ -312,7 +333,7 @@ void TweenSystem::Step(float dt) {
     TweenState& s = slots_[e.slot];
     if (s.alive && s.generation == e.generation) return false;
     s.Release();
-    free_.push_back(e.slot);
+    (s.waypoints.capacity() > 0 ? freeWalkers_ : free_).push_back(e.slot);
     return true;
   });
 }

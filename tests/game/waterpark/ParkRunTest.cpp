@@ -20,11 +20,11 @@ using parktest::ParkOptions;
 // tell afterwards where the ones that are gone left the scene.
 class Tracker {
  public:
-  // Matches live objects only: a new visitor may be built where a gone one lived.
+  // Matched by handle: a new visitor may be built where a gone one lived.
   void Look(GameObject& parent) {
     for (auto* c : parent.transform().children()) {
       auto it = std::find_if(seen_.begin(), seen_.end(),
-                             [c](const Seen& s) { return s.obj.get() == &c->gameObject(); });
+                             [c](const Seen& s) { return s.obj == &c->gameObject(); });
       if (it == seen_.end()) {
         seen_.push_back({&c->gameObject(), c->position().x});
       } else {

@@ -3,7 +3,6 @@
 // covers the rules in detail; this checks that the game's scene gives them what they need.)
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
 #include "engine/present/HudText.h"
@@ -19,7 +18,7 @@ class ParkSessionTest : public testsupport::GameFixture {
  protected:
   ParkSessionTest() : GameFixture(false) {}
   WaterParkWordManager& Park() { return *WaterParkWordManager::Instances; }
-  const std::deque<engine::HudLabelRecord>& Labels() { return Park().HUDRoot->shown(); }
+  const engine::HudLabelHistory& Labels() { return Park().HUDRoot->shown(); }
 };
 
 TEST_F(ParkSessionTest, StageOneEarnsFromAFreshStart) {
