@@ -36,7 +36,9 @@ class Component;
 namespace detail {
 // How the scene's pool of template instances copies a component of one type: a snapshot of it
 // as the recipe built it, and the reset of a recycled one from that snapshot. Types that cannot
-// be copied have none, and instances holding one are not pooled.
+// be copied have none, and instances holding one are not pooled. A member that says it can be
+// copied but cannot (a vector of unique_ptr) stops AddComponent<T> from compiling here: give
+// such a component a deleted copy constructor, and its instances are simply not pooled.
 struct ComponentCopy {
   std::unique_ptr<Component> (*clone)(const Component& from);
   void (*assign)(Component& to, const Component& from);
