@@ -19,8 +19,8 @@
 
 #include "engine/core/Debug.h"
 #include "game/tables/LocalBean.h"
-#include "game/tables/TableCsv.h"
 #include "game/tables/TableSchema.h"
+#include "tablecsv/TableCsv.h"
 
 namespace {
 

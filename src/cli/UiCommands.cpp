@@ -16,9 +16,7 @@ namespace cli {
 
 namespace {
 engine::GameObject& ObjectAt(ScenarioRunner& runner, const std::string& path) {
-  engine::GameObject* obj = runner.session().scene().FindPath(path);
-  if (!obj) Fail("no object at \"" + path + "\"");
-  return *obj;
+  return runner.RequireObject(path);
 }
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/StaticRegistry.h"
-#include "game/frame/Controller.h"
+#include "game/frame/ControllerLog.h"
 #include "game/tables/CarSpeedDataConfig.h"
 #include "game/tables/CarsDataConfig.h"
 #include "game/tables/LevelUpDataConfig.h"
@@ -86,5 +86,5 @@ void DataController::InitGameData() {
                                       "LevelOfflineRewardModel_OfflineReward", "Id", id);
     OfflineRewardDataList.Add(data.Id, data);
   }
-  Controller::Log("Loading data completed....");
+  ControllerLog::Log("Loading data completed....");
 }

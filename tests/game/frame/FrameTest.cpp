@@ -4,10 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Services.h"
-#include "game/frame/Controller.h"
 #include "game/frame/Logger.h"
 #include "game/frame/SaveKeys.h"
 #include "game/frame/TimerSpans.h"
+#include "game/startup/Controller.h"
 #include "support/GameFixture.h"
 
 namespace {

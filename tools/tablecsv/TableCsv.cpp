@@ -1,5 +1,5 @@
 // CSV sources to table bytes and back.
-#include "game/tables/TableCsv.h"
+#include "tablecsv/TableCsv.h"
 
 #include <bit>
 #include <charconv>

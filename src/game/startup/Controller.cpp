@@ -1,7 +1,6 @@
-// The start-up sequence, the leaving time and the controller's debug line.
-#include "game/frame/Controller.h"
-
-#include <string>
+// The start-up sequence and the leaving time. This is the composition root of the game rules:
+// the one place that may bring up every subsystem in order.
+#include "game/startup/Controller.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/StaticRegistry.h"
 #include "game/economy/MainPanelController.h"
+#include "game/frame/ControllerLog.h"
 #include "game/frame/SaveKeys.h"
 #include "game/frame/TimerSpans.h"
 #include "game/platform/SolimHelper.h"
@@ -25,13 +25,7 @@ Controller* Controller::Instances() {
 }
 
 void Controller::Log(std::string_view info) {
-  Controller* c = instances ? instances : nullptr;
-  // Without a controller in the scene the switch is at its start value, which is on.
-  if (c && !c->IsOpenTestLog) return;
-  std::string line = "<color=#FFFF00>[TARWIN][LevelAchievementController][Log line:999] ";
-  line += info;
-  line += "</color>";
-  engine::Debug::Log(line);
+  ControllerLog::Log(info);
 }
 
 void Controller::Init() {

@@ -1,5 +1,5 @@
 // The table tool's commands.
-#include "game/tables/TableToolCommand.h"
+#include "tablecsv/TableToolCommand.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "game/tables/TableCsv.h"
 #include "game/tables/TableSchema.h"
+#include "tablecsv/TableCsv.h"
 
 namespace TableTool {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // The table tool: what a CSV must look like (a table of bad sources and their messages), the
 // bytes it writes, its command line and exit codes, and that a failed build writes nothing.
-#include "game/tables/TableToolCommand.h"
+#include "tablecsv/TableToolCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/tables/TableCsv.h"
 #include "game/tables/TableSchema.h"
 #include "game/tables/TableTestSupport.h"
+#include "tablecsv/TableCsv.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/FolderResourceLoader.h"
 #include "game/tables/DataController.h"
-#include "game/tables/TableCsv.h"
 #include "game/tables/TableSchema.h"
 #include "game/tables/TableTestSupport.h"
+#include "tablecsv/TableCsv.h"
 
 namespace {
 

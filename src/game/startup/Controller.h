@@ -20,7 +20,8 @@ class Controller : public engine::Component {
   // scene has none).
   static Controller* Instances();
 
-  // One yellow debug line with the controller's fixed prefix, while IsOpenTestLog is set.
+  // One yellow debug line with the controller's fixed prefix (see ControllerLog, which the
+  // subsystems below the controller write to directly).
   static void Log(std::string_view info);
 
   // A new copy of a scene object (made from a template) or of a template.
@@ -42,6 +43,4 @@ class Controller : public engine::Component {
  private:
   void Init();
   void SaveLeavingTime();
-
-  bool IsOpenTestLog = true;
 };

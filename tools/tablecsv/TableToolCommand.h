@@ -1,5 +1,5 @@
-// The table tool's command line, as a function so the tool executable, the game's own command
-// line and the tests run the very same code:
+// The table tool's command line, as a function so the tool executable and its tests run the
+// very same code:
 //
 //   tycoon-tables build SRC_DIR OUT_DIR        every SRC_DIR/<Table>.csv -> OUT_DIR/<Table>
 //   tycoon-tables dump --schema NAME FILE      a table file back to CSV, read by the game's reader
