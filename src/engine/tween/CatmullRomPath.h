@@ -23,6 +23,11 @@ class CatmullRomPath {
     return points_.capacity() >= points && samples_.capacity() >= samples &&
            cumulative_.capacity() >= samples;
   }
+  void Reserve(std::size_t points, std::size_t samples) {
+    points_.reserve(points);
+    samples_.reserve(samples);
+    cumulative_.reserve(samples);
+  }
   // The samples a path of `points` points has.
   static std::size_t SampleCount(std::size_t points, bool closed, int samplesPerSegment);
 

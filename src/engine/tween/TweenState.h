@@ -85,6 +85,17 @@ struct TweenState {
   std::function<Color()> getColor;
   std::function<void(const Color&)> setColor;
 
+  // The storage of a walk through `waypoints` waypoints and `samples` path samples is there.
+  bool FitsWalk(std::size_t waypointCount, std::size_t samples) const {
+    return waypoints.capacity() >= waypointCount && pathPoints.capacity() > waypointCount &&
+           path.Fits(waypointCount + 1, samples);
+  }
+  void ReserveWalk(std::size_t waypointCount, std::size_t samples) {
+    waypoints.reserve(waypointCount);
+    pathPoints.reserve(waypointCount + 1);
+    path.Reserve(waypointCount + 1, samples);
+  }
+
   // The moved or linked object is gone.
   bool Gone() const { return (hasTarget && !target) || (hasLink && !link); }
   // `obj` is the moved or the linked object (by handle: a record may outlive its objects).

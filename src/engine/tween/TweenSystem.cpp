@@ -49,13 +49,14 @@ Tween TweenSystem::Make(TweenKind kind, Transform* target, float duration, const
   // A walk takes a record that walked before, whose path storage has grown already, the newest
   // freed whose storage is big enough if there is one; other kinds take one that never walked,
   // so that the walking records keep theirs for walks.
-  std::vector<std::uint32_t>& first = kind == TweenKind::Path ? freeWalkers_ : free_;
-  std::vector<std::uint32_t>& second = kind == TweenKind::Path ? free_ : freeWalkers_;
-  if (kind == TweenKind::Path) {
+  const bool walk = kind == TweenKind::Path;
+  std::vector<std::uint32_t>& first = walk ? freeWalkers_ : free_;
+  std::vector<std::uint32_t>& second = walk ? free_ : freeWalkers_;
+  if (walk) {
+    longestWalk_ = std::max(longestWalk_, walkPoints);
+    mostWalkSamples_ = std::max(mostWalkSamples_, walkSamples);
     for (std::size_t i = freeWalkers_.size(); i-- > 0;) {
-      const TweenState& r = slots_[freeWalkers_[i]];
-      if (r.waypoints.capacity() >= walkPoints && r.pathPoints.capacity() > walkPoints &&
-          r.path.Fits(walkPoints + 1, walkSamples)) {
+      if (slots_[freeWalkers_[i]].FitsWalk(walkPoints, walkSamples)) {
         std::swap(freeWalkers_[i], freeWalkers_.back());
         break;
       }
@@ -73,6 +74,8 @@ Tween TweenSystem::Make(TweenKind kind, Transform* target, float duration, const
     slots_.emplace_back();
   }
   TweenState& s = slots_[slot];
+  // A record that must grow grows to fit every walk made so far, so it grows once.
+  if (walk && !s.FitsWalk(walkPoints, walkSamples)) s.ReserveWalk(longestWalk_, mostWalkSamples_);
   s.alive = true;
   s.kind = kind;
   s.duration = duration;

@@ -129,7 +129,8 @@ class TweenSystem : public SceneSystem {
   std::deque<TweenState> slots_;  // a deque, so records keep their address while the pool grows
   std::vector<Entry> active_;     // in creation order; dead entries leave at the end of a step
   std::vector<std::uint32_t> free_;
-  std::vector<std::uint32_t> freeWalkers_;  // free records that served a path before
+  std::vector<std::uint32_t> freeWalkers_;             // free records that served a path before
+  std::size_t longestWalk_ = 0, mostWalkSamples_ = 0;  // the biggest walk made so far
   std::shared_ptr<char> life_;
   std::size_t aliveCount_ = 0;
   float timeScale_ = 1;
