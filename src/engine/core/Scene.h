@@ -10,7 +10,8 @@
 //   5. delayed and repeating calls that are due, then timed tasks that are due
 //   6. systems: Step (tweens)
 //   7. LateUpdate, then systems: LateStep (presentation state)
-//   8. end-of-frame destruction (objects destroyed during the frame disappear here)
+//   8. end-of-frame destruction (objects destroyed during the frame disappear here; template
+//      instances go to the pool whole)
 //   9. save store commit
 // Objects created during a frame start on the next; nothing is added to or removed from a list
 // while it is walked.
@@ -75,15 +76,15 @@ class Scene {
 
   // Objects.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // A new instance of a template. Instances destroyed earlier are taken up again rather than
+  // built anew (see InstancePool): to the game they are new objects.
   GameObject& Instantiate(const Template& tmpl, Transform* parent = nullptr,
                           bool worldPositionStays = false);
   GameObject& Instantiate(const Template& tmpl, const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr);
-  // A copy of an object made from a template: a fresh instance of the template, with the root's
+  // A copy of an object made from a template: a new instance of the template, with the root's
   // placement, name and active flag copied. Objects not made from a template cannot be copied
   // (std::logic_error).
-  // Instances of a template destroyed earlier are taken up again rather than built anew (see
-  // InstancePool): to the game they are new objects.
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
                           bool worldPositionStays = false);
   // Takes effect at the end of the frame (or after `delay` seconds). Children go too.
