@@ -14,9 +14,9 @@ using engine::Ref;
 
 class Marker : public Component {};
 
-using Handles = testsupport::SceneFixture;
+using ObjectHandles = testsupport::SceneFixture;
 
-TEST_F(Handles, AGoneObjectsRefNeverFindsTheObjectThatTakesItsSlot) {
+TEST_F(ObjectHandles, AGoneObjectsRefNeverFindsTheObjectThatTakesItsSlot) {
   GameObject& first = scene->CreateObject("first");
   Ref<GameObject> gone(first);
   scene->Destroy(&first);
@@ -35,7 +35,7 @@ TEST_F(Handles, AGoneObjectsRefNeverFindsTheObjectThatTakesItsSlot) {
   EXPECT_TRUE(next.alive());
 }
 
-TEST_F(Handles, EqualityAndConversionsKeepTheHandle) {
+TEST_F(ObjectHandles, EqualityAndConversionsKeepTheHandle) {
   GameObject& obj = scene->CreateObject("obj");
   Marker* m = obj.AddComponent<Marker>();
   Ref<Marker> marker(m);
