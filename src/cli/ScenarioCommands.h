@@ -40,5 +40,7 @@ void RegisterAdsCommands(ScenarioRunner& runner);
 void RegisterParkCommands(ScenarioRunner& runner);
 // camera, camera point PATH, drag X1 Y1 X2 Y2 FRAMES (CameraCommands.cpp).
 void RegisterCameraCommands(ScenarioRunner& runner);
+// city, city street (CityCommands.cpp).
+void RegisterCityCommands(ScenarioRunner& runner);
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include "game/platform/SolimHelper.h"
 #include "game/presentation/AudioController.h"
 #include "game/startup/Controller.h"
+#include "scene/CityBuilder.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
 
@@ -23,6 +24,7 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   controller->UIRoot = &ui;
   BuildMainPanel(s, ui);
   BuildPark(s, templates);
+  BuildCity(s, templates, &ui);
 
   // The hub's object: the native plugin sends its replies to this name.
   s.CreateObject("SolimHelper").AddComponent<SolimHelper>();
