@@ -38,11 +38,12 @@ class ScenarioRunner {
   using Args = std::vector<std::string>;  // Args[0] is the command itself
   using Handler = std::function<void(const Args&)>;
   void AddCommand(const std::string& name, Handler handler);
-  // Runs whole frames of the current dt.
+  // Runs whole frames of the current dt; a game that quits ends the run of frames.
   void Frames(int n);
 
   // The object a PATH argument names: a path "a/b/c" from a scene root (inactive objects
-  // too), or "@NAME", the one live object of that name; fails when there is none or several.
+  // too), or "@NAME", the one live object of that name (fails when there is none or several),
+  // optionally followed by a path below it ("@ExitPopup/Close").
   engine::GameObject& RequireObject(const std::string& path);
 
   // Splits a line into words; "double quoted" words may hold blanks.
@@ -52,6 +53,8 @@ class ScenarioRunner {
 
  private:
   void Register();
+  // One frame; when the game asks to quit during it, the game quits after it.
+  void Step();
   void AdvanceTime(double seconds);
   void PrintTree(const engine::GameObject& obj, int depth);
   void PrintNewLog();

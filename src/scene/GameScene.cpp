@@ -6,10 +6,12 @@
 #include "engine/present/AudioSource.h"
 #include "game/frame/Logger.h"
 #include "game/platform/SolimHelper.h"
+#include "game/presentation/AndroidHapticFeedback.h"
 #include "game/presentation/AudioController.h"
 #include "game/startup/Controller.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
+#include "scene/WorldRootsBuilder.h"
 
 namespace scene {
 
@@ -22,6 +24,7 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   controller->UIRoot = &ui;
   BuildMainPanel(s, ui);
   BuildPark(s, templates);
+  BuildWorldRoots(s);
 
   // The hub's object: the native plugin sends its replies to this name.
   s.CreateObject("SolimHelper").AddComponent<SolimHelper>();
@@ -31,6 +34,9 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   music->clip = "park_theme";
   music->loop = true;
   audio.AddComponent<AudioController>()->MainSource = music;
+
+  // The phone's vibrator, set up before anything asks for a vibration.
+  s.CreateObject("Haptics").AddComponent<AndroidHapticFeedback>();
 }
 
 }  // namespace scene
