@@ -24,7 +24,8 @@
 namespace cli {
 namespace {
 
-MainPanel& Panel() {
+MainPanel& Panel(ScenarioRunner& runner) {
+  if (!runner.session().running()) Fail("the game is not running (it quit); use start");
   if (!MainPanel::Instance) Fail("the scene has no main panel");
   return *MainPanel::Instance;
 }
@@ -38,7 +39,7 @@ bool Open(const engine::GameObject* popup) {
 void RegisterPanelCommands(ScenarioRunner& runner) {
   runner.AddCommand("panel", [&runner](const ScenarioRunner::Args& a) {
     Expect(a, 0, 0, "panel");
-    MainPanel& panel = Panel();
+    MainPanel& panel = Panel(runner);
     std::ostream& out = runner.out();
     out << "level " << MainPanelController::Instance().m_iCurrentLevelUp() << "\n";
     out << "progress " << (panel.processText ? panel.processText->text : std::string("?")) << "\n";

@@ -125,7 +125,10 @@ void ScenarioRunner::Step() {
 }
 
 void ScenarioRunner::Frames(int n) {
-  for (int i = 0; i < n && session_->running(); ++i) Step();
+  for (int i = 0; i < n; ++i) {
+    Step();
+    if (!session_->running()) return;
+  }
 }
 
 void ScenarioRunner::AdvanceTime(double seconds) {
