@@ -133,8 +133,8 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
   const bool rounded = !image.sprite.empty();
   // The "circle" sprite is round through and through (round buttons, red points).
   const float radius = image.sprite == kCircleSprite ? std::min(f.width, f.height) / 2
-                       : rounded                     ? std::min(14.0f, std::min(f.width, f.height) * 0.3f)
-                                                     : 0;
+                       : rounded ? std::min(14.0f, std::min(f.width, f.height) * 0.3f)
+                                 : 0;
 
   float x0 = 0, y0 = 0, x1 = f.width, y1 = f.height;
   if (image.type == engine::Image::Type::Filled) {

@@ -46,9 +46,12 @@ void RegisterPanelCommands(ScenarioRunner& runner) {
     const bool on = panel.LvUpButton && panel.LvUpButton->interactable;
     out << "levelup " << (on ? "on" : "off") << "\n";
     const std::pair<const char*, engine::GameObject*> popups[] = {
-        {"venueStandsPopUp", panel.venueStandsPopUp}, {"UpgradePopup", panel.UpgradePopup},
-        {"ChangeScenar", panel.ChangeScenar},         {"SettingPopup", panel.SettingPopup},
-        {"ExitPopup", panel.ExitPopup},               {"OfflineRewaedPopup", panel.OfflineRewaedPopup}};
+        {"venueStandsPopUp", panel.venueStandsPopUp},
+        {"UpgradePopup", panel.UpgradePopup},
+        {"ChangeScenar", panel.ChangeScenar},
+        {"SettingPopup", panel.SettingPopup},
+        {"ExitPopup", panel.ExitPopup},
+        {"OfflineRewaedPopup", panel.OfflineRewaedPopup}};
     out << "popups";
     bool any = false;
     for (const auto& [name, obj] : popups) {

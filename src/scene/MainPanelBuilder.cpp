@@ -236,7 +236,8 @@ class WorldCaption : public engine::Component {
 void LevelUpButton(Scene& s, GameObject& bar, MainPanel& panel) {
   GameObject& obj = Node(s, bar, "LvUpButton");
   Box(obj, {1, 1}, {1, 1}, {-kEdge, -24}, kLvUpSize);
-  engine::Button& button = MakeButton(s, obj, kLvUpColor, kRounded, "LEVEL UP", kLvUpFontSize, kInk);
+  engine::Button& button =
+      MakeButton(s, obj, kLvUpColor, kRounded, "LEVEL UP", kLvUpFontSize, kInk);
   // Child 1: the highlight, a bright frame round the button.
   GameObject& highlight = Node(s, obj, "Highlight");
   Fill(highlight, -kHighlightOutset);
@@ -253,7 +254,8 @@ void LevelUpButton(Scene& s, GameObject& bar, MainPanel& panel) {
     GameObject& side = Node(s, highlight, e.name);
     auto* rt = side.AddComponent<engine::RectTransform>();
     rt->SetAnchors(e.anchorMin, e.anchorMax);
-    rt->SetSizeDelta(e.horizontal ? Vector2{0, kHighlightThickness} : Vector2{kHighlightThickness, 0});
+    rt->SetSizeDelta(e.horizontal ? Vector2{0, kHighlightThickness}
+                                  : Vector2{kHighlightThickness, 0});
     rt->SetAnchoredPosition({0, 0});
     Picture(side, kHighlightColor).raycastTarget = false;
   }
@@ -444,8 +446,8 @@ GameObject& At(Scene& s, GameObject& parent, const char* name, Vector2 anchor, V
   return obj;
 }
 
-engine::Text& Line(Scene& s, GameObject& parent, const char* name, const std::string& text,
-                   float y, float height, int fontSize, Color color = kInk) {
+engine::Text& Line(Scene& s, GameObject& parent, const char* name, const std::string& text, float y,
+                   float height, int fontSize, Color color = kInk) {
   GameObject& obj = Node(s, parent, name);
   auto* rt = obj.AddComponent<engine::RectTransform>();
   rt->SetAnchors({0, 1}, {1, 1});
@@ -485,8 +487,8 @@ void WorldButton(Scene& s, GameObject& list, MainPanel& panel, const WorldLook& 
   const int n = static_cast<int>(look.world);
   const float x = index % 2 == 0 ? -kWorldGridX : kWorldGridX;
   const float y = index < 2 ? kWorldGridY : -kWorldGridY;
-  GameObject& obj = At(s, list, ("World_" + std::to_string(n)).c_str(), {0.5f, 0.5f}, {x, y},
-                       kWorldButtonSize);
+  GameObject& obj =
+      At(s, list, ("World_" + std::to_string(n)).c_str(), {0.5f, 0.5f}, {x, y}, kWorldButtonSize);
   engine::Button& button = MakeButton(s, obj, kWhite, kRounded, "", 0);
   GameObject& swatch = Node(s, obj, "Swatch");
   auto* srt = swatch.AddComponent<engine::RectTransform>();
@@ -509,12 +511,20 @@ void WorldButton(Scene& s, GameObject& list, MainPanel& panel, const WorldLook& 
     GameObject& lock = Node(s, obj, "Lock");
     Fill(lock);
     Picture(lock, kLockShade, kRounded).raycastTarget = false;
-    item->LockTextLv = &Caption(s, lock, "LockText", "", kLockFontSize, kWhite);
+    // The level it needs, over the swatch, clear of the world's name.
+    GameObject& need = Node(s, lock, "LockText");
+    auto* lrt = need.AddComponent<engine::RectTransform>();
+    lrt->SetAnchors({0, 1}, {1, 1});
+    lrt->SetPivot({0.5f, 1});
+    lrt->SetSizeDelta({-2 * kSwatchInset, kSwatchHeight});
+    lrt->SetAnchoredPosition({0, -kSwatchInset});
+    item->LockTextLv = &Words(need, "", kLockFontSize, kWhite);
     item->LockObj.push_back(&lock);
   }
 
-  static void (MainPanel::*const kChange[4])() = {&MainPanel::ChangeWord_1, &MainPanel::ChangeWord_2,
-                                                 &MainPanel::ChangeWord_3, &MainPanel::ChangeWord_4};
+  static void (MainPanel::*const kChange[4])() = {
+      &MainPanel::ChangeWord_1, &MainPanel::ChangeWord_2, &MainPanel::ChangeWord_3,
+      &MainPanel::ChangeWord_4};
   auto change = kChange[n - 1];
   button.onClick.AddListener([m = engine::Ref<MainPanel>(&panel), change] {
     if (!m) return;
@@ -534,9 +544,11 @@ void WorldPopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
 }
 
 void SettingsPopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
-  Popup p = MakePopup(s, panelObj, "SettingPopup", "Settings", {820, 640});
+  Popup p = MakePopup(s, panelObj, "SettingPopup", "Settings", {820, 720});
   auto* settings = p.root->AddComponent<SettingPopUp>();
   settings->NoColor = kNoColor;
+  Line(s, *p.content, "Hint", "Tap to switch on or off.\nA grey one is off.", 0, 110,
+       kBodyFontSize);
   engine::Button& sound = WideButton(s, *p.content, "AudioToggle", 250, kGreen, "Sound");
   engine::Button& vibration = WideButton(s, *p.content, "VibrationToggle", 80, kGreen, "Vibration");
   settings->audio = sound.GetComponent<engine::Image>();
@@ -614,8 +626,8 @@ GameObject& BuildMainPanel(Scene& s, GameObject& uiRoot) {
       RoundButton(s, left, "OrnamentalBtn", 1, Color::FromBytes(255, 145, 50), "Stands", true);
   Bind(stands, *panel, &MainPanel::OpenVenueStandsPopUp);
   panel->OrnamentalBtn = &stands;
-  engine::Button& settings = RoundButton(s, left, "SettingBtn", 2,
-                                         Color::FromBytes(120, 130, 155), "Settings", false);
+  engine::Button& settings =
+      RoundButton(s, left, "SettingBtn", 2, Color::FromBytes(120, 130, 155), "Settings", false);
   Bind(settings, *panel, &MainPanel::OpenSettingPopup);
   Column(s, panelObj, "RightButtons", 1);
 

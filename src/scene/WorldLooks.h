@@ -25,15 +25,18 @@ struct WorldLook {
 inline const std::array<WorldLook, 4>& WorldLooks() {
   using engine::Color;
   static const std::array<WorldLook, 4> looks = {{
-      {SecenesType::World_1, "Meadow", Color::FromBytes(120, 200, 90), Color::FromBytes(140, 204, 247),
-       Color::FromBytes(40, 130, 60), Color::FromBytes(120, 80, 50), Color::FromBytes(255, 230, 90)},
-      {SecenesType::World_2, "Desert", Color::FromBytes(236, 200, 128), Color::FromBytes(255, 210, 150),
-       Color::FromBytes(70, 160, 80), Color::FromBytes(190, 90, 60), Color::FromBytes(255, 150, 60)},
+      {SecenesType::World_1, "Meadow", Color::FromBytes(120, 200, 90),
+       Color::FromBytes(140, 204, 247), Color::FromBytes(40, 130, 60),
+       Color::FromBytes(120, 80, 50), Color::FromBytes(255, 230, 90)},
+      {SecenesType::World_2, "Desert", Color::FromBytes(236, 200, 128),
+       Color::FromBytes(255, 210, 150), Color::FromBytes(70, 160, 80),
+       Color::FromBytes(190, 90, 60), Color::FromBytes(255, 150, 60)},
       {SecenesType::World_3, "Snowfield", Color::FromBytes(232, 240, 250),
-       Color::FromBytes(196, 220, 242), Color::FromBytes(150, 190, 215), Color::FromBytes(110, 90, 80),
-       Color::FromBytes(170, 230, 255)},
-      {SecenesType::World_4, "Twilight", Color::FromBytes(96, 84, 150), Color::FromBytes(40, 40, 96),
-       Color::FromBytes(255, 120, 200), Color::FromBytes(60, 200, 210), Color::FromBytes(230, 120, 255)},
+       Color::FromBytes(196, 220, 242), Color::FromBytes(150, 190, 215),
+       Color::FromBytes(110, 90, 80), Color::FromBytes(170, 230, 255)},
+      {SecenesType::World_4, "Twilight", Color::FromBytes(96, 84, 150),
+       Color::FromBytes(40, 40, 96), Color::FromBytes(255, 120, 200),
+       Color::FromBytes(60, 200, 210), Color::FromBytes(230, 120, 255)},
   }};
   return looks;
 }

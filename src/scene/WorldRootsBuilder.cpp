@@ -39,11 +39,11 @@ const Vector3 kCoinAnchors[ScenesManager::kCoineRootCount] = {
 struct Spot {
   float x, z;
 };
-constexpr Spot kSpots[] = {
-    {-84, 106}, {-74, 107}, {-66, 105}, {-58, 107}, {-50, 106}, {-42, 105}, {-34, 107},
-    {-26, 106}, {-18, 105}, {-10, 107}, {-2, 106},  {6, 105},   {14, 107},  {22, 106},
-    {-92, 90},  {-90, 78},  {-88, 100}, {-69, 70},  {-45, 72},  {-36, 66},  {-24, 70},
-    {-8, 68},   {8, 70},    {24, 72},   {-30, 80},  {-14, 78},  {2, 80},    {18, 80}};
+constexpr Spot kSpots[] = {{-84, 106}, {-74, 107}, {-66, 105}, {-58, 107}, {-50, 106}, {-42, 105},
+                           {-34, 107}, {-26, 106}, {-18, 105}, {-10, 107}, {-2, 106},  {6, 105},
+                           {14, 107},  {22, 106},  {-92, 90},  {-90, 78},  {-88, 100}, {-69, 70},
+                           {-45, 72},  {-36, 66},  {-24, 70},  {-8, 68},   {8, 70},    {24, 72},
+                           {-30, 80},  {-14, 78},  {2, 80},    {18, 80}};
 
 // The tram stop's sparkle: a short burst when the stop pays.
 constexpr float kSparkleSeconds = 0.6f;
@@ -72,10 +72,8 @@ void Prop(Scene& s, GameObject& parent, const WorldLook& look, int index, Vector
   switch (look.world) {
     case SecenesType::World_2:  // a cactus with an arm, and a red rock beside it
       Shape(s, "Trunk", p, PrimitiveType::Capsule, {0, 1.6f, 0}, {0.9f, 1.6f, 0.9f}, look.crown);
-      Shape(s, "Arm", p, PrimitiveType::Capsule, {0.7f, 2.1f, 0}, {0.45f, 0.7f, 0.45f},
-            look.crown);
-      Shape(s, "Rock", p, PrimitiveType::Sphere, {1.8f, 0.3f, 0.6f}, {1.5f, 0.8f, 1.2f},
-            look.stem);
+      Shape(s, "Arm", p, PrimitiveType::Capsule, {0.7f, 2.1f, 0}, {0.45f, 0.7f, 0.45f}, look.crown);
+      Shape(s, "Rock", p, PrimitiveType::Sphere, {1.8f, 0.3f, 0.6f}, {1.5f, 0.8f, 1.2f}, look.stem);
       break;
     case SecenesType::World_3:  // a snowy pine with a white tip
       Shape(s, "Stem", p, PrimitiveType::Cylinder, {0, 0.8f, 0}, {0.5f, 0.8f, 0.5f}, look.stem);

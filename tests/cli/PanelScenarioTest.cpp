@@ -19,8 +19,8 @@ std::vector<std::string> PanelBlocks(const std::string& out) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   for (std::size_t i = 0; i + 4 < lines.size(); ++i) {
     if (lines[i].rfind("level ", 0) != 0 || lines[i + 4].rfind("world ", 0) != 0) continue;
-    blocks.push_back(lines[i] + "|" + lines[i + 1] + "|" + lines[i + 2] + "|" + lines[i + 3] +
-                     "|" + lines[i + 4]);
+    blocks.push_back(lines[i] + "|" + lines[i + 1] + "|" + lines[i + 2] + "|" + lines[i + 3] + "|" +
+                     lines[i + 4]);
     i += 4;
   }
   return blocks;

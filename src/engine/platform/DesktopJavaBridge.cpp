@@ -88,8 +88,9 @@ JavaValue DesktopJavaBridge::CallStaticMethod(std::string_view className, std::s
     const auto ms = std::get<std::int64_t>(args[0]);
     const auto amplitude = std::get<std::int32_t>(args[1]);
     if (ms <= 0 || !AmplitudeOk(amplitude)) {
-      throw JavaBridgeError("createOneShot: a one-shot needs a length above 0 and an amplitude "
-                            "of 1 to 255 or DEFAULT_AMPLITUDE");
+      throw JavaBridgeError(
+          "createOneShot: a one-shot needs a length above 0 and an amplitude "
+          "of 1 to 255 or DEFAULT_AMPLITUDE");
     }
     effect.timings = {ms};
     effect.amplitudes = {amplitude};

@@ -34,8 +34,8 @@ JavaValue JavaBridge::GetStaticField(std::string_view className, std::string_vie
 
 JavaValue JavaBridge::CallStaticMethod(std::string_view className, std::string_view method,
                                        const JavaValues& /*args*/) {
-  throw JavaBridgeError("this bridge calls no typed Java methods (" + std::string(className) +
-                        "." + std::string(method) + ")");
+  throw JavaBridgeError("this bridge calls no typed Java methods (" + std::string(className) + "." +
+                        std::string(method) + ")");
 }
 
 JavaValue JavaBridge::CallMethod(JavaObject /*target*/, std::string_view method,

@@ -81,10 +81,10 @@ void MainPanel::Start() {
 
 void MainPanel::OnEnable() {
   if (listener_ == 0) {
-    listener_ = SolimHelper::WatchVedioCallBack.Add([self = engine::Ref<MainPanel>(this)](
-                                                        WatchVedioType t) {
-      if (self) self->OnVedioCallBack(t);
-    });
+    listener_ = SolimHelper::WatchVedioCallBack.Add(
+        [self = engine::Ref<MainPanel>(this)](WatchVedioType t) {
+          if (self) self->OnVedioCallBack(t);
+        });
   }
 }
 
@@ -135,9 +135,8 @@ void MainPanel::RefreshProgress() {
     processText->text = std::to_string(static_cast<int>(p * 100)) + " / " +
                         FloatText(progression.m_iProgressMaxNumber());
   }
-  const bool available =
-      p == 1 && progression.m_ICurrentLevelUpMax() >
-                    static_cast<float>(progression.m_iCurrentLevelUp());
+  const bool available = p == 1 && progression.m_ICurrentLevelUpMax() >
+                                       static_cast<float>(progression.m_iCurrentLevelUp());
   engine::Button* button = LvUpButton.get();
   if (!button) return;
   if (auto* animator = button->GetComponent<engine::Animator>()) animator->SetEnabled(available);

@@ -23,7 +23,8 @@ const OfflineRewardData* Row() {
 
 void OfflineRewardPopUp::Awake() {
   const OfflineRewardData* row = MainPanelController::Instance().m_iOfflineRewaed();
-  if (row && BasePirce) BasePirce->text = "+" + CoinsController::GetCoinUnitNumber(row->OfflineBaseReward);
+  if (row && BasePirce)
+    BasePirce->text = "+" + CoinsController::GetCoinUnitNumber(row->OfflineBaseReward);
 }
 
 void OfflineRewardPopUp::OnEnable() {

@@ -139,8 +139,11 @@ TEST_F(MainPanelTest, RedPointsOfTheWorldAndVenueButtons) {
     bool answer, shown;
   };
   // Kinds outside 1 .. 4 leave the point as the case before left it.
-  const Case cases[] = {{1, 100, true, true},  {0, 0, false, true},    {4, 99.9f, false, false},
-                        {5, 500, false, false}, {2, 1000, true, true}};
+  const Case cases[] = {{1, 100, true, true},
+                        {0, 0, false, true},
+                        {4, 99.9f, false, false},
+                        {5, 500, false, false},
+                        {2, 1000, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
     coins().SetCoins(c.balance);

@@ -74,8 +74,8 @@ class PanelFixture : public testsupport::GameFixture {
   const LevelUpData& Record(int level) { return DataController::Instance().levelUpDatas.at(level); }
   // The current world's bar, full (or `share` of full), then a frame so the panel shows it.
   void FillBar(float share = 1) {
-    coins().SetTempCoins(share *
-                         static_cast<float>(Record(progression().m_iCurrentLevelUp()).LvExperience));
+    coins().SetTempCoins(
+        share * static_cast<float>(Record(progression().m_iCurrentLevelUp()).LvExperience));
     session->Tick(kDt);
   }
   std::vector<std::string> Events() { return session->platformTraces().Texts("event"); }

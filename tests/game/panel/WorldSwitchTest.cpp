@@ -63,9 +63,9 @@ TEST_F(WorldSwitchTest, WorldButtonsOpenAtTheirLevelUps) {
     bool open;
     const char* caption;  // while locked
   };
-  const Case cases[] = {{1, 1, true, ""},         {14, 2, false, "Lv.15"}, {15, 2, true, ""},
-                        {24, 4, false, "Lv.25"},  {25, 4, true, ""},       {29, 3, false, "Lv.30"},
-                        {30, 3, true, ""},        {30, 4, true, ""}};
+  const Case cases[] = {{1, 1, true, ""},        {14, 2, false, "Lv.15"}, {15, 2, true, ""},
+                        {24, 4, false, "Lv.25"}, {25, 4, true, ""},       {29, 3, false, "Lv.30"},
+                        {30, 3, true, ""},       {30, 4, true, ""}};
   ASSERT_TRUE(Tap("ChangeScenarBtn"));
   for (const Case& c : cases) {
     SCOPED_TRACE("level-up " + std::to_string(c.level) + ", World_" + std::to_string(c.world));
