@@ -51,7 +51,7 @@ const Color kGreen = Color::FromBytes(80, 190, 90);
 const Color kPurple = Color::FromBytes(150, 90, 230);
 const Color kRed = Color::FromBytes(235, 70, 70);
 // The greyed-out look of an upgrade button that cannot be bought, or of a setting that is off.
-const engine::Material kNoColor{"NoColor", {0.55f, 0.55f, 0.55f, 1}, ""};
+const engine::Material kNoColor{"NoColor", {0.55f, 0.55f, 0.55f, 1}, "", engine::Surface::Greyed};
 
 // The top bar: two rows across the top edge.
 constexpr float kTopBarHeight = 250;

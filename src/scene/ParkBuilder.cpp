@@ -149,6 +149,12 @@ GameObject& Shape(Scene& s, const std::string& name, GameObject& parent, Primiti
   return g;
 }
 
+// How the renderer shades a shape (lit unless told otherwise).
+GameObject& SetSurface(GameObject& g, engine::Surface surface) {
+  g.GetComponent<engine::MeshRenderer>()->material.surface = surface;
+  return g;
+}
+
 // A trigger zone on a stage's layer.
 GameObject& Zone(Scene& s, const char* tag, GameObject& parent, int layer, Vector3 at,
                  Vector3 size = {kZoneSize, 2.0f, kZoneSize}) {
@@ -172,11 +178,12 @@ engine::ParticleSystem& Effect(Scene& s, const std::string& name, GameObject& pa
 }
 
 void AddVisitorStates(engine::Animator& a) {
-  a.AddState({"walk", 0.8f, true, "", {}});
-  a.AddState({"walk_1", 0.6f, true, "", {}});
-  a.AddState({"idle", 1.5f, true, "", {}});
-  a.AddState({"jump", 0.6f, false, "walk", {}});
-  a.AddState({"drop", 1.0f, false, "", {}});
+  using engine::AnimationPose;
+  a.AddState({"walk", 0.8f, true, "", {}, AnimationPose::Walk});
+  a.AddState({"walk_1", 0.6f, true, "", {}, AnimationPose::Walk});
+  a.AddState({"idle", 1.5f, true, "", {}, AnimationPose::Idle});
+  a.AddState({"jump", 0.6f, false, "walk", {}, AnimationPose::Jump});
+  a.AddState({"drop", 1.0f, false, "", {}, AnimationPose::Drop});
 }
 
 engine::PathTween& WalkPath(GameObject& root, std::vector<Vector3> waypoints) {
@@ -334,7 +341,9 @@ struct StageParts {
 void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage, LVController& lv) {
   // The pool the riders splash into.
   Shape(s, "PoolEdge", build, PrimitiveType::Cube, {1.5f, 0.05f, 6}, {9, 0.3f, 6}, kPoolEdge);
-  Shape(s, "Pool", build, PrimitiveType::Cube, {1.5f, 0.12f, 6}, {8.2f, 0.3f, 5.2f}, kWater);
+  SetSurface(
+      Shape(s, "Pool", build, PrimitiveType::Cube, {1.5f, 0.12f, 6}, {8.2f, 0.3f, 5.2f}, kWater),
+      engine::Surface::Water);
   // The tower and the ride's body.
   Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f}, d.color);
   GameObject& frame = Empty(s, std::string("Frame") + d.rideName, build, {0, 3.5f, 2.5f});
@@ -436,18 +445,22 @@ StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
   // The flag of an unlocked, unbuilt stage.
   GameObject& flag = Empty(s, "Flag", root, {-3, 0, -4});
   Shape(s, "Pole", flag, PrimitiveType::Cylinder, {0, 2, 0}, {0.15f, 2, 0.15f}, kPoolEdge);
-  Shape(s, "Cloth", flag, PrimitiveType::Cube, {0.7f, 3.5f, 0}, {1.4f, 0.9f, 0.05f}, kFlag);
+  SetSurface(
+      Shape(s, "Cloth", flag, PrimitiveType::Cube, {0.7f, 3.5f, 0}, {1.4f, 0.9f, 0.05f}, kFlag),
+      engine::Surface::Cloth);
   flag.SetActive(false);
   lv->LvStateFlag = &flag;
 
   lv->SmokeEffects =
       &Effect(s, "Smoke", root, {1, 1, 3}, Color::FromBytes(230, 230, 230), 1.5f, false);
+  lv->SmokeEffects->main.style = engine::ParticleStyle::Smoke;
   lv->SpeedEffects =
       &Effect(s, "SpeedEffects", root, {0, 4, 1}, Color::FromBytes(255, 255, 150), 0.5f, false);
   GameObject& fireworks = Empty(s, "Fireworks", root, {1, 8, 3});
   auto& burst =
       Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2, false, true);
   burst.main.startSize = 1.0f;
+  burst.main.style = engine::ParticleStyle::Firework;
   fireworks.SetActive(false);
   lv->FireworksEffects = &fireworks;
 
@@ -581,7 +594,9 @@ void BuildMarkerPath(Scene& s, GameObject& park) {
 
 void BuildGroundAndCamera(Scene& s, GameObject& park) {
   // The land itself is each world's own (the world roots); the lake is the park's.
-  Shape(s, "Lake", park, PrimitiveType::Cube, {-25, kGroundY - 0.2f, 118}, {170, 0.5f, 16}, kWater);
+  SetSurface(Shape(s, "Lake", park, PrimitiveType::Cube, {-25, kGroundY - 0.2f, 118},
+                   {170, 0.5f, 16}, kWater),
+             engine::Surface::Water);
   GameObject& cam = Empty(s, "Main Camera", park, kCameraPivot);
   cam.tag = "MainCamera";
   cam.transform().SetEulerAngles({kCameraPitch, 0, 0});

@@ -1,8 +1,6 @@
 // The sound and vibration toggles.
 #include "game/panel/SettingPopUp.h"
 
-#include <string>
-
 #include "engine/core/SaveStore.h"
 #include "engine/core/Services.h"
 #include "game/frame/SaveKeys.h"
@@ -17,7 +15,7 @@ bool IsOn(const char* key) {
 }
 
 void Look(const engine::Ref<engine::Image>& icon, bool on, const engine::Material& noColor) {
-  if (engine::Image* i = icon.get()) i->material = on ? std::string() : noColor.name;
+  if (engine::Image* i = icon.get()) i->material = on ? engine::Material{} : noColor;
 }
 }  // namespace
 

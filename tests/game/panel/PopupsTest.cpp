@@ -20,7 +20,7 @@ using paneltest::PanelFixture;
 class SettingsTest : public PanelFixture {
  protected:
   std::string Look(const char* toggle) {
-    return Obj(toggle).GetComponent<engine::Image>()->material;
+    return Obj(toggle).GetComponent<engine::Image>()->material.name;
   }
   bool AudioOn() { return AudioController::Instances->MainSource->enabled(); }
   std::int64_t Vibrations() { return session->javaBridge().vibrationCount(); }
