@@ -226,9 +226,14 @@ class WorldCaption : public engine::Component {
     auto* text = GetComponent<engine::Text>();
     if (!text || !ScenesManager::Instances) return;
     const SecenesType world = ScenesManager::Instances->secenesType;
+    if (world == shown_ && !text->text.empty()) return;
+    shown_ = world;
     text->text = "World " + std::to_string(static_cast<int>(world)) + " - " + LookOf(world).caption;
   }
   std::string typeName() const override { return "WorldCaption"; }
+
+ private:
+  SecenesType shown_ = SecenesType::None;
 };
 
 // ---------------------------------------------------------------- the top bar

@@ -132,8 +132,14 @@ void MainPanel::RefreshProgress() {
   if (processImg) processImg->SetFillAmount(p);
   MainPanelController& progression = MainPanelController::Instance();
   if (processText) {
-    processText->text = std::to_string(static_cast<int>(p * 100)) + " / " +
-                        FloatText(progression.m_iProgressMaxNumber());
+    // Written only when it reads differently, so a steady frame makes no new text.
+    const int shown = static_cast<int>(p * 100);
+    const float outOf = progression.m_iProgressMaxNumber();
+    if (shown != shownPercent_ || outOf != shownOutOf_ || processText->text.empty()) {
+      shownPercent_ = shown;
+      shownOutOf_ = outOf;
+      processText->text = std::to_string(shown) + " / " + FloatText(outOf);
+    }
   }
   const bool available = p == 1 && progression.m_ICurrentLevelUpMax() >
                                        static_cast<float>(progression.m_iCurrentLevelUp());

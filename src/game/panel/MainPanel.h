@@ -128,4 +128,7 @@ class MainPanel : public engine::Component {
   void StopListening();
 
   engine::Multicast<WatchVedioType>::Handle listener_ = 0;
+  // What the progress label shows now.
+  int shownPercent_ = -1;
+  float shownOutOf_ = -1;
 };
