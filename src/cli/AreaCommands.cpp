@@ -10,6 +10,7 @@ void RegisterAreaCommands(ScenarioRunner& runner) {
   RegisterParkCommands(runner);
   RegisterCameraCommands(runner);
   RegisterCityCommands(runner);
+  RegisterPanelCommands(runner);
 }
 
 }  // namespace cli

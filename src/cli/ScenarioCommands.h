@@ -42,5 +42,7 @@ void RegisterParkCommands(ScenarioRunner& runner);
 void RegisterCameraCommands(ScenarioRunner& runner);
 // city, city street (CityCommands.cpp).
 void RegisterCityCommands(ScenarioRunner& runner);
+// panel, vibrations (PanelCommands.cpp).
+void RegisterPanelCommands(ScenarioRunner& runner);
 
 }  // namespace cli

@@ -7,11 +7,13 @@
 #include "engine/present/FrontEndFeed.h"
 #include "game/frame/Logger.h"
 #include "game/platform/SolimHelper.h"
+#include "game/presentation/AndroidHapticFeedback.h"
 #include "game/presentation/AudioController.h"
 #include "game/startup/Controller.h"
 #include "scene/CityBuilder.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
+#include "scene/WorldRootsBuilder.h"
 
 namespace scene {
 
@@ -25,6 +27,7 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   BuildMainPanel(s, ui);
   BuildPark(s, templates);
   BuildCity(s, templates, &ui);
+  BuildWorldRoots(s);
 
   // The hub's object: the native plugin sends its replies to this name.
   s.CreateObject("SolimHelper").AddComponent<SolimHelper>();
@@ -36,6 +39,9 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   audio.AddComponent<AudioController>()->MainSource = music;
   // The front end plays the music of the same source the game switches.
   s.System<engine::FrontEndFeed>().music = music;
+
+  // The phone's vibrator, set up before anything asks for a vibration.
+  s.CreateObject("Haptics").AddComponent<AndroidHapticFeedback>();
 }
 
 }  // namespace scene

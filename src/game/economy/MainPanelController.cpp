@@ -37,10 +37,12 @@ int ReadLevel(const std::string& key, const RecordMap<Record>& records) {
 }  // namespace
 
 bool MainPanelController::IsCurrentPanel = false;
+std::function<void()> MainPanelController::OpenOfflineRewaedPopup;
 
 ENGINE_STATIC_RESET(MainPanelController_Instance, [] {
   g_instance.reset();
   MainPanelController::IsCurrentPanel = false;
+  MainPanelController::OpenOfflineRewaedPopup = nullptr;
 });
 
 MainPanelController& MainPanelController::Instance() {
@@ -115,5 +117,5 @@ void MainPanelController::OfflineRewaedChecked() {
     }
   }
   if (!chosen) return;
-  // The offline reward popup is the main panel's to open; its call belongs on the next line.
+  if (OpenOfflineRewaedPopup) OpenOfflineRewaedPopup();
 }
