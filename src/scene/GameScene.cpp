@@ -10,6 +10,7 @@
 #include "game/startup/Controller.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
+#include "scene/RewardsBuilder.h"
 
 namespace scene {
 
@@ -20,8 +21,9 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   engine::GameObject& ui = s.CreateObject("UIRoot");
   auto* controller = game.AddComponent<Controller>();
   controller->UIRoot = &ui;
-  BuildMainPanel(s, ui);
+  engine::GameObject& panel = BuildMainPanel(s, ui);
   BuildPark(s, templates);
+  BuildRewards(s, ui, panel);
 
   // The hub's object: the native plugin sends its replies to this name.
   s.CreateObject("SolimHelper").AddComponent<SolimHelper>();

@@ -1,4 +1,4 @@
-// The coin flight controller, for now the record of the rising labels.
+// The coin flight controller, for now the record of the flights and the rising labels.
 #include "game/presentation/FlyAniController.h"
 
 #include <memory>
@@ -14,6 +14,12 @@ ENGINE_STATIC_RESET(FlyAniController_Instance, [] { g_instance.reset(); });
 FlyAniController& FlyAniController::Instance() {
   if (!g_instance) g_instance = std::make_unique<FlyAniController>();
   return *g_instance;
+}
+
+void FlyAniController::ShowCoinsAnim(const engine::Vector3& canvasPosition, int coinsAdded) {
+  coinFlights_.push_back({canvasPosition, coinsAdded});
+  if (coinFlights_.size() > kHistoryLimit) coinFlights_.pop_front();
+  ++coinFlightCount_;
 }
 
 void FlyAniController::ShowCoinsUpAnim(const std::string& coinsUpcount) {
