@@ -76,10 +76,12 @@ std::string CountdownTimeController::FormatTime(float g) {
 
 void CountdownTimeController::Update() {
   if (!Off) return;
-  const float g = m_iGameTime();
-  const float a = std::fmod(g, 60.0f);
   timer += engine::Time::deltaTime();
   if (timer < 1) return;
+  // Read at the tick itself: between ticks nothing is done with it, and a steady frame then
+  // goes without a look into the store.
+  const float g = m_iGameTime();
+  const float a = std::fmod(g, 60.0f);
   timer = 0;
   Setm_iGameTime(g - 1);
   // The label shows the value read before this tick's step down: 5:00 first, 0:00 last.

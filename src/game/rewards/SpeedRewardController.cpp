@@ -44,8 +44,8 @@ void SpeedRewardController::OnEnable() {
   GameTime = CountDownTime;
   IsOpenClose = true;
   if (listener_ == 0) {
-    listener_ = SolimHelper::WatchVedioCallBack.Add(
-        [this](WatchVedioType type) { OnVedioCallBack(type); });
+    listener_ =
+        SolimHelper::WatchVedioCallBack.Add([this](WatchVedioType type) { OnVedioCallBack(type); });
   }
 }
 
@@ -105,16 +105,15 @@ void SpeedRewardController::Update() {
     IsOpenProcessImage = false;
     if (processImg) {
       engine::Image* image = processImg;
-      processTween =
-          scene()
-              .System<engine::TweenSystem>()
-              .Float([image] { return image->fillAmount(); },
-                     [image](float v) { image->SetFillAmount(v); }, 0, kOfferSeconds)
-              .SetEase(engine::Ease::Linear)
-              .SetLink(processImg->gameObject())
-              .OnComplete([self = engine::Ref<SpeedRewardController>(this)] {
-                if (self) self->ProcessCallBack();
-              });
+      processTween = scene()
+                         .System<engine::TweenSystem>()
+                         .Float([image] { return image->fillAmount(); },
+                                [image](float v) { image->SetFillAmount(v); }, 0, kOfferSeconds)
+                         .SetEase(engine::Ease::Linear)
+                         .SetLink(processImg->gameObject())
+                         .OnComplete([self = engine::Ref<SpeedRewardController>(this)] {
+                           if (self) self->ProcessCallBack();
+                         });
     }
   }
   // 4. Without a video to show there is nothing to offer.

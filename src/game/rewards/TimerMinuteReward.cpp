@@ -26,8 +26,8 @@ void TimerMinuteReward::OnEnable() {
   GameTime = CountDownTime;
   timer = 0;
   if (listener_ == 0) {
-    listener_ = SolimHelper::WatchVedioCallBack.Add(
-        [this](WatchVedioType type) { OnVedioCallBack(type); });
+    listener_ =
+        SolimHelper::WatchVedioCallBack.Add([this](WatchVedioType type) { OnVedioCallBack(type); });
   }
 }
 

@@ -18,8 +18,8 @@ void UFO::OnEnable() {
   GameTime = CountDownTime;
   // Still subscribed when it was hidden with a video outstanding.
   if (listener_ == 0) {
-    listener_ = SolimHelper::WatchVedioCallBack.Add(
-        [this](WatchVedioType type) { OnVedioCallBack(type); });
+    listener_ =
+        SolimHelper::WatchVedioCallBack.Add([this](WatchVedioType type) { OnVedioCallBack(type); });
   }
 }
 
@@ -62,7 +62,8 @@ void UFO::OnVedioCallBack(WatchVedioType vedioType) {
     const int level = MainPanelController::Instance().m_iCurrentLevelUp();
     const auto reward = DataController::Instance().levelUpDatas.at(level).LvExpectedReward;
     CoinsController::Instance().IncreaseCoins(static_cast<float>(reward), true);
-    const engine::Vector3 from = CoinsAnimPoint ? CoinsAnimPoint->position() : transform().position();
+    const engine::Vector3 from =
+        CoinsAnimPoint ? CoinsAnimPoint->position() : transform().position();
     FlyAniController::Instance().ShowCoinsAnim(from, kFlightCoins);
     if (UFOController::Instance) UFOController::Instance->StartTime();
     SolimHelper::Solim_GetVideoAD();
