@@ -19,12 +19,11 @@ using engine::PrimitiveType;
 using engine::Vector3;
 
 int AddPart(engine::Scene& s, engine::GameObject& parent, PrimitiveType shape, Vector3 at,
-            Vector3 size, Color color, const char* material = "") {
+            Vector3 size, Color color, engine::Surface surface = engine::Surface::Lit) {
   engine::GameObject& o = s.CreateObject("Part", &parent.transform());
   o.transform().SetLocalPosition(at);
   o.transform().SetLocalScale(size);
-  auto* mr = o.AddComponent<engine::MeshRenderer>(shape, color);
-  mr->material.name = material;
+  o.AddComponent<engine::MeshRenderer>(shape, color)->material.surface = surface;
   return 1;
 }
 
@@ -56,7 +55,10 @@ int BenchCrowd::Build(engine::Scene& s, int figures, const Vector3& centre) {
     visitor.transform().SetLocalPosition({x, ground, z});
     visitor.transform().SetLocalEulerAngles({0, static_cast<float>(i * 47 % 360), 0});
     engine::GameObject& model = s.CreateObject("Model", &visitor.transform());
-    model.AddComponent<engine::Animator>()->Play(i % 4 == 0 ? "idle" : "walk");
+    auto* animator = model.AddComponent<engine::Animator>();
+    animator->AddState({"walk", 0.8f, true, "", {}, engine::AnimationPose::Walk});
+    animator->AddState({"idle", 1.5f, true, "", {}, engine::AnimationPose::Idle});
+    animator->Play(i % 4 == 0 ? "idle" : "walk");
     const Color shirt = shirts[i % 5];
     meshes += AddPart(s, model, PrimitiveType::Capsule, {0, 0.9f, 0}, {0.6f, 0.45f, 0.45f}, shirt);
     meshes += AddPart(s, model, PrimitiveType::Sphere, {0, 1.6f, 0}, {0.45f, 0.45f, 0.45f},
@@ -79,7 +81,7 @@ int BenchCrowd::Build(engine::Scene& s, int figures, const Vector3& centre) {
       meshes += AddPart(s, ride, PrimitiveType::Cylinder, {-5, 0.2f, 2}, {8, 0.2f, 6},
                         Color::FromBytes(90, 200, 240));
       meshes += AddPart(s, ride, PrimitiveType::Cube, {2, 9.5f, 0}, {1.6f, 1, 0.05f},
-                        Color::FromBytes(255, 80, 80), "Flag");
+                        Color::FromBytes(255, 80, 80), engine::Surface::Cloth);
       engine::GameObject& fountain = s.CreateObject("Fountain", &ride.transform());
       fountain.transform().SetLocalPosition({-5, 0.5f, 2});
       auto* ps = fountain.AddComponent<engine::ParticleSystem>();

@@ -14,7 +14,7 @@
 
 namespace app {
 
-// How a mesh's surface is shaded, from its material's name.
+// How a mesh is shaded: the shader's code for its material's surface (engine::Surface).
 enum class SurfaceLook : int {
   Lit = 0,    // sun and sky light on the material colour
   Water = 1,  // gently waving, glinting water

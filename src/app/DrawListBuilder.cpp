@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "app/UiPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/present/Animator.h"
@@ -27,24 +28,6 @@ using engine::Vector3;
 using engine::Vector4;
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
-
-bool ContainsNoCase(std::string_view hay, std::string_view needle) {
-  if (needle.size() > hay.size()) return false;
-  for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i) {
-    bool match = true;
-    for (std::size_t k = 0; k < needle.size() && match; ++k) {
-      char a = hay[i + k];
-      if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-      match = a == needle[k];
-    }
-    if (match) return true;
-  }
-  return false;
-}
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && ContainsNoCase(s.substr(0, prefix.size()), prefix);
-}
 
 // A repeatable pseudo-random number in 0..1 from a few integers: each particle keeps its own
 // direction from frame to frame without storing anything.
@@ -81,39 +64,36 @@ DrawListBuilder::DrawListBuilder(const FontAtlas& font) : font_(font) {
   }
 }
 
-SurfaceLook DrawListBuilder::LookOf(std::string_view name) {
-  if (name.empty()) return SurfaceLook::Lit;
-  if (ContainsNoCase(name, "water")) return SurfaceLook::Water;
-  if (ContainsNoCase(name, "flag")) return SurfaceLook::Flag;
-  if (ContainsNoCase(name, "unlit") || ContainsNoCase(name, "glow")) return SurfaceLook::Unlit;
+SurfaceLook DrawListBuilder::LookOf(engine::Surface surface) {
+  switch (surface) {
+    case engine::Surface::Water:
+      return SurfaceLook::Water;
+    case engine::Surface::Cloth:
+      return SurfaceLook::Flag;
+    case engine::Surface::Unlit:
+      return SurfaceLook::Unlit;
+    case engine::Surface::Lit:
+    case engine::Surface::Greyed:
+      break;
+  }
   return SurfaceLook::Lit;
 }
 
-SurfaceLook DrawListBuilder::LookOf(std::string_view materialName, std::string_view objectName) {
-  if (!materialName.empty()) return LookOf(materialName);
-  auto is = [&](std::string_view word) {
-    return objectName.size() == word.size() && ContainsNoCase(objectName, word);
-  };
-  if (is("water") || is("lake") || is("sea") || is("ocean") || is("pool"))
-    return SurfaceLook::Water;
-  if (is("flag") || is("cloth")) return SurfaceLook::Flag;
-  return SurfaceLook::Lit;
-}
-
-Matrix4 DrawListBuilder::Pose(std::string_view state, float t, float n) {
+Matrix4 DrawListBuilder::Pose(engine::AnimationPose pose, float t, float n) {
+  using P = engine::AnimationPose;
   Matrix4 m(1);
-  if (StartsWithNoCase(state, "walk") || StartsWithNoCase(state, "run")) {
+  if (pose == P::Walk) {
     float step = t * 2.2f;  // steps per second
     float bob = 0.07f * std::abs(std::sin(step * std::numbers::pi_v<float>));
     m = glm::translate(m, Vector3(0, bob, 0));
     m = glm::rotate(m, glm::radians(5.0f) * std::sin(step * std::numbers::pi_v<float>),
                     Vector3(0, 0, 1));
-  } else if (StartsWithNoCase(state, "idle")) {
+  } else if (pose == P::Idle) {
     m = glm::scale(m, Vector3(1, 1 + 0.02f * std::sin(t * kTau * 0.6f), 1));
-  } else if (StartsWithNoCase(state, "jump")) {
+  } else if (pose == P::Jump) {
     float k = std::clamp(n, 0.0f, 1.0f);
     m = glm::translate(m, Vector3(0, 0.9f * 4 * k * (1 - k), 0));
-  } else if (StartsWithNoCase(state, "drop")) {
+  } else if (pose == P::Drop) {
     float k = std::clamp(n, 0.0f, 1.0f);
     m = glm::translate(m, Vector3(0, -0.6f * k * k, 0));
     m = glm::rotate(m, glm::radians(-80.0f) * k, Vector3(1, 0, 0));
@@ -167,14 +147,14 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
   for (const auto& c : obj.components()) {
     if (c->destroyRequested()) continue;
     if (auto* a = dynamic_cast<const engine::Animator*>(c.get()); a && a->enabled()) {
-      world = world * Pose(a->currentState(), a->stateTime(), a->normalizedTime());
+      world = world * Pose(a->currentPose(), a->stateTime(), a->normalizedTime());
     }
   }
   for (const auto& c : obj.components()) {
     const engine::Component* comp = c.get();
     if (comp->destroyRequested() || !comp->enabled()) continue;
     if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(comp)) {
-      AddMesh(mr->shape, world, mr->material.color, LookOf(mr->material.name, obj.name));
+      AddMesh(mr->shape, world, mr->material);
     } else if (auto* ps = dynamic_cast<const engine::ParticleSystem*>(comp)) {
       AddParticles(*ps, world);
     } else if (auto* tm = dynamic_cast<const engine::TextMesh*>(comp)) {
@@ -190,8 +170,12 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
   }
 }
 
-void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world, const Color& color,
-                              SurfaceLook look) {
+void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
+                              const engine::Material& material) {
+  const SurfaceLook look = LookOf(material.surface);
+  const Color color = material.surface == engine::Surface::Greyed
+                          ? UiPainter::Greyed(material.color)
+                          : material.color;
   if (look == SurfaceLook::Water) sawWater_ = true;
   const auto kind = static_cast<std::size_t>(shape);
   if (kind >= radius_.size() || color.a <= 0) return;
@@ -229,19 +213,11 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
   if (!Visible(origin, (m.startSpeed * m.startLifetime + m.startSize) * scale + 1)) return;
 
   Color tint{1, 1, 1, 1};
-  bool smoke = false, firework = false;
   if (auto* r = ps.gameObject().GetComponent<engine::ParticleSystemRenderer>()) {
     tint = r->material.color;
-    smoke = ContainsNoCase(r->material.name, "smoke");
-    firework = ContainsNoCase(r->material.name, "firework");
   }
-  // An effect's own name, or its parent's (a "Burst" under "Fireworks"), says what it is.
-  const engine::Transform* parent = ps.transform().parent();
-  for (std::string_view name : {std::string_view(ps.gameObject().name),
-                                parent ? std::string_view(parent->gameObject().name) : ""}) {
-    smoke = smoke || ContainsNoCase(name, "smoke");
-    firework = firework || ContainsNoCase(name, "firework");
-  }
+  const bool smoke = m.style == engine::ParticleStyle::Smoke;
+  const bool firework = m.style == engine::ParticleStyle::Firework;
 
   const int count = std::clamp(m.maxParticles, 0, kMaxParticlesShown);
   const float life = std::max(0.05f, m.startLifetime);

@@ -7,26 +7,26 @@
 // Objects switched off (or under a switched-off parent) and renderers switched off are not
 // drawn, which is how the game hides a visitor's body while the visitor walks on.
 //
-// A material whose name contains "Water" is drawn as water, "Flag" as waving cloth, "Unlit" or
-// "Glow" without light; a mesh without a material name named plainly "Lake", "Pool", "Flag" ...
-// gets the look its name says (LookOf). While the scene holds no water, the renderer puts a sea
-// round it, just below the scene's lowest mesh (and, for a scene with no meshes at all, an island
-// to look at).
+// What is drawn how is what the scene declares, never what a name suggests: a mesh's material
+// says its surface (lit, unlit, water, cloth, greyed), an effect says how its particles fly, and
+// an animator's states say which pose stands for each. A renamed object draws the same. While
+// the scene holds no water, the renderer puts a sea round it, just below the scene's lowest mesh
+// (and, for a scene with no meshes at all, an island to look at).
 //
-// Animation states have no clips on the desktop, so the visitors' states are shown as motion:
-// "walk" (and "walk_1", any state starting with "walk" or "run") bobs and waddles, "idle"
-// breathes, "jump" hops once over the state's length, "drop" tips over and sinks. The pose
-// goes on the animator's object, so the body under it moves with it.
+// Animation states have no clips on the desktop, so the poses are shown as motion: a walk bobs
+// and waddles, idle breathes, a jump hops once over the state's length, a drop tips over and
+// sinks. The pose goes on the animator's object, so the body under it moves with it.
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "app/DrawList.h"
 #include "app/FontAtlas.h"
 #include "app/TextLayout.h"
 #include "app/ViewCamera.h"
 #include "engine/core/Math.h"
+#include "engine/present/AnimatorState.h"
+#include "engine/present/Material.h"
 
 namespace engine {
 class Animator;
@@ -47,14 +47,11 @@ class DrawListBuilder {
   void Build(const engine::Scene& scene, const ViewCamera& camera, engine::Vector2 screenSize,
              DrawList& out);
 
-  // The look a material name asks for ("Water", "pool_water", "Flag_red", "Unlit" ...), case
-  // not minded.
-  static SurfaceLook LookOf(std::string_view materialName);
-  // The same, and for a mesh without a material name, the look its object's name is the plain
-  // word for: "Water", "Lake", "Sea", "Ocean", "Pool" are water, "Flag" and "Cloth" are cloth.
-  static SurfaceLook LookOf(std::string_view materialName, std::string_view objectName);
-  // The pose an animation state adds to its object, in the object's own space.
-  static engine::Matrix4 Pose(std::string_view state, float seconds, float normalizedTime);
+  // The shading of a surface kind (a greyed surface is shaded lit, in its greyed colour).
+  static SurfaceLook LookOf(engine::Surface surface);
+  // The motion a pose adds to its object, in the object's own space, `seconds` (and
+  // `normalizedTime` of the state's length) into the state.
+  static engine::Matrix4 Pose(engine::AnimationPose pose, float seconds, float normalizedTime);
 
   // Sea level of the backdrop (it goes lower under a scene that reaches lower), and the upper
   // limit of particles one effect shows.
@@ -64,7 +61,7 @@ class DrawListBuilder {
  private:
   void Visit(const engine::GameObject& obj, const engine::Matrix4& parentWorld);
   void AddMesh(engine::PrimitiveType shape, const engine::Matrix4& world,
-               const engine::Color& color, SurfaceLook look);
+               const engine::Material& material);
   void AddParticles(const engine::ParticleSystem& ps, const engine::Matrix4& world);
   void AddText(const engine::TextMesh& text, const engine::Matrix4& world);
   void AddLine(const engine::LineRenderer& line, const engine::Matrix4& world);

@@ -10,8 +10,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/platform/SimulatedAdService.h"
-#include "engine/present/AudioSource.h"
-#include "game/presentation/AudioController.h"
+#include "engine/present/FrontEndFeed.h"
 #include "scene/GameSession.h"
 
 namespace app {
@@ -55,13 +54,9 @@ void GameLoop::WriteWindowPng(const std::string& file) {
   }
 }
 
-float GameLoop::MusicVolume() const {
-  // The game switches its sound by enabling and disabling its main audio source.
-  AudioController* ac = AudioController::Instances;
-  if (!ac) return 0;
-  const engine::AudioSource* src = ac->MainSource.get();
-  if (!src || !src->isActiveAndEnabled()) return 0;
-  return src->effectiveVolume();
+float GameLoop::MusicVolume() {
+  const auto* feed = session_.scene().FindSystem<engine::FrontEndFeed>();
+  return feed ? feed->MusicVolume() : 0;
 }
 
 void GameLoop::SetPaused(bool paused) {

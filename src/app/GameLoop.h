@@ -41,7 +41,8 @@ class GameLoop {
   void HandleEvent(const SDL_Event& e);
   void SetPaused(bool paused);
   void Frame();
-  float MusicVolume() const;
+  // The music's volume, as the scene's front-end feed says.
+  float MusicVolume();
   // The window's last frame into a PNG (F12, and --shot at the end).
   void WriteWindowPng(const std::string& file);
 

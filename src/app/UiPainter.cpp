@@ -24,11 +24,8 @@ using engine::Vector3;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-bool IsGreyMaterial(const std::string& name) {
-  std::string lower;
-  for (char c : name) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-  return lower.find("nocolor") != std::string::npos || lower.find("grey") != std::string::npos ||
-         lower.find("gray") != std::string::npos;
+bool IsGreyed(const engine::Graphic& g) {
+  return g.material.surface == engine::Surface::Greyed;
 }
 
 // The canvas at the top of a graphic's tree, or nullptr.
@@ -127,7 +124,7 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
   Frame f;
   if (!FrameOf(image, f)) return;
   Color color = image.drawColor();
-  if (IsGreyMaterial(image.material)) color = Greyed(color);
+  if (IsGreyed(image)) color = Greyed(color);
   if (color.a <= 0) return;
   const bool rounded = !image.sprite.empty();
   const float radius = rounded ? std::min(14.0f, std::min(f.width, f.height) * 0.3f) : 0;
@@ -210,7 +207,7 @@ void UiPainter::PaintText(const engine::Text& text, SpriteBuffer& out) {
   Frame f;
   if (!FrameOf(text, f)) return;
   Color color = text.drawColor();
-  if (IsGreyMaterial(text.material)) color = Greyed(color);
+  if (IsGreyed(text)) color = Greyed(color);
   if (color.a <= 0) return;
   const int anchor = static_cast<int>(text.alignment);
   TextStyle style;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/present/AudioSource.h"
+#include "engine/present/FrontEndFeed.h"
 #include "game/frame/Logger.h"
 #include "game/platform/SolimHelper.h"
 #include "game/presentation/AudioController.h"
@@ -33,6 +34,8 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   music->clip = "park_theme";
   music->loop = true;
   audio.AddComponent<AudioController>()->MainSource = music;
+  // The front end plays the music of the same source the game switches.
+  s.System<engine::FrontEndFeed>().music = music;
 }
 
 }  // namespace scene

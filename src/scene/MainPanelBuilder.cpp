@@ -37,7 +37,7 @@ constexpr engine::Vector2 kButtonSize{310, 240};
 constexpr float kButtonAnchorX[3] = {1.0f / 6, 3.0f / 6, 5.0f / 6};
 constexpr engine::Color kButtonColor{0.98f, 0.74f, 0.18f, 1};
 // The greyed-out look a button takes while its upgrade cannot be bought.
-const engine::Material kNoColor{"NoColor", {0.55f, 0.55f, 0.55f, 1}, ""};
+const engine::Material kNoColor{"NoColor", {0.55f, 0.55f, 0.55f, 1}, "", engine::Surface::Greyed};
 
 constexpr float kTitleY = 80;
 constexpr float kLvTextY = 10;

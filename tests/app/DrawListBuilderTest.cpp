@@ -3,6 +3,8 @@
 // backdrop stands in only while the scene has no water of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
 #include "app/FontAtlas.h"
@@ -47,6 +49,15 @@ class DrawListBuilderTest : public testsupport::SceneFixture {
   std::size_t Count(app::MeshPass pass, PrimitiveType shape = PrimitiveType::Cube) const {
     return list.Pass(pass, shape).size();
   }
+  // The lit cube standing at x (each test puts its meshes at different x).
+  const app::MeshInstance& LitAt(float x) const {
+    for (const app::MeshInstance& inst : list.Pass(app::MeshPass::Lit, PrimitiveType::Cube)) {
+      if (inst.model[3].x == x) return inst;
+    }
+    static const app::MeshInstance none{};
+    ADD_FAILURE() << "no lit cube at x " << x;
+    return none;
+  }
 };
 
 TEST_F(DrawListBuilderTest, AVisibleMeshIsOneInstanceOfItsShapeInItsColour) {
@@ -78,25 +89,34 @@ TEST_F(DrawListBuilderTest, MeshesOutsideTheViewAreLeftOut) {
   EXPECT_EQ(list.stats.culled, 2u);
 }
 
-TEST_F(DrawListBuilderTest, MaterialsChooseTheirPass) {
-  Mesh("Pool", {0, 0, 10}).GetComponent<MeshRenderer>()->material.name = "Pool_Water";
-  Mesh("Flag", {1, 0, 10}).GetComponent<MeshRenderer>()->material.name = "flag_red";
-  Mesh("Glass", {2, 0, 10}, PrimitiveType::Cube, {1, 1, 1, 0.5f});
+TEST_F(DrawListBuilderTest, TheSurfaceChoosesThePassWhateverTheObjectIsCalled) {
+  using engine::Surface;
+  // Names that suggest another look than the surface the scene gave them.
+  const struct {
+    const char* name;
+    Surface surface;
+  } meshes[] = {{"Box", Surface::Water},
+                {"Box", Surface::Cloth},
+                {"Lake", Surface::Lit},
+                {"Flag", Surface::Unlit},
+                {"Pool", Surface::Greyed}};
+  float x = 0;
+  for (const auto& m : meshes) {
+    Mesh(m.name, {x++, 0, 10}).GetComponent<MeshRenderer>()->material.surface = m.surface;
+  }
+  Mesh("Water", {x, 0, 10}, PrimitiveType::Cube, {1, 1, 1, 0.5f});  // see-through
   Build();
   EXPECT_EQ(Count(app::MeshPass::Water), 1u);
   EXPECT_EQ(Count(app::MeshPass::Flag), 1u);
   EXPECT_EQ(Count(app::MeshPass::Blended), 1u);
-  EXPECT_EQ(app::DrawListBuilder::LookOf("UnlitSign"), app::SurfaceLook::Unlit);
-  EXPECT_EQ(app::DrawListBuilder::LookOf("Default"), app::SurfaceLook::Lit);
-}
-
-TEST_F(DrawListBuilderTest, AnUnnamedMaterialTakesTheLookItsObjectIsNamedFor) {
-  using L = app::SurfaceLook;
-  EXPECT_EQ(app::DrawListBuilder::LookOf("", "Lake"), L::Water);
-  EXPECT_EQ(app::DrawListBuilder::LookOf("", "pool"), L::Water);
-  EXPECT_EQ(app::DrawListBuilder::LookOf("", "PoolEdge"), L::Lit);
-  EXPECT_EQ(app::DrawListBuilder::LookOf("", "Cloth"), L::Flag);
-  EXPECT_EQ(app::DrawListBuilder::LookOf("Stone", "Pool"), L::Lit);
+  ASSERT_EQ(Count(app::MeshPass::Lit), 3u);
+  EXPECT_EQ(LitAt(2).params.x, float(app::SurfaceLook::Lit));
+  EXPECT_EQ(LitAt(3).params.x, float(app::SurfaceLook::Unlit));
+  // Greyed: lit, in the grey of its red.
+  const app::MeshInstance& greyed = LitAt(4);
+  EXPECT_EQ(greyed.params.x, float(app::SurfaceLook::Lit));
+  EXPECT_EQ(greyed.color.r, greyed.color.g);
+  EXPECT_EQ(greyed.color.g, greyed.color.b);
 }
 
 TEST_F(DrawListBuilderTest, AnEmptySceneGetsAnIslandInTheSea) {
@@ -116,35 +136,41 @@ TEST_F(DrawListBuilderTest, ASceneWithGroundGetsOnlyTheSeaBelowIt) {
 }
 
 TEST_F(DrawListBuilderTest, ASceneWithWaterGetsNoBackdrop) {
-  Mesh("Sea", {0, 0, 10}, PrimitiveType::Plane).GetComponent<MeshRenderer>()->material.name =
-      "Water";
+  Mesh("Bay", {0, 0, 10}, PrimitiveType::Plane).GetComponent<MeshRenderer>()->material.surface =
+      engine::Surface::Water;
   Build();
   EXPECT_FALSE(list.backdrop);
   EXPECT_EQ(Count(app::MeshPass::Water, PrimitiveType::Plane), 1u);
 }
 
-TEST_F(DrawListBuilderTest, AnimationStatesMoveTheBodyUnderTheAnimator) {
-  engine::GameObject& model = scene->CreateObject("Model");
-  model.transform().SetPosition({0, 0, 10});
-  model.AddComponent<engine::Animator>()->AddState({"jump", 1.0f, false, "", {}});
-  engine::GameObject& body = Mesh("Body", {0, 0, 10});
-  body.transform().SetParent(&model.transform());
-  model.GetComponent<engine::Animator>()->Play("jump");
+TEST_F(DrawListBuilderTest, TheCurrentStatesPoseMovesTheBodyUnderTheAnimator) {
+  // The states' names say nothing: "walk" here has no pose, and "cube" is the hop.
+  auto figure = [&](float x) -> engine::Animator& {
+    engine::GameObject& model = scene->CreateObject("Model");
+    model.transform().SetPosition({x, 0, 10});
+    auto* a = model.AddComponent<engine::Animator>();
+    a->AddState({"walk", 1.0f, true, "", {}});
+    a->AddState({"cube", 1.0f, false, "", {}, engine::AnimationPose::Jump});
+    Mesh("Body", {x, 0, 10}).transform().SetParent(&model.transform());
+    return *a;
+  };
+  figure(0).Play("walk");
+  figure(2).Play("cube");
   Advance(0.5f);  // half way through the hop
   Build();
-  ASSERT_EQ(Count(app::MeshPass::Lit), 1u);
-  EXPECT_GT(list.Pass(app::MeshPass::Lit, PrimitiveType::Cube)[0].model[3].y, 0.5f);
+  ASSERT_EQ(Count(app::MeshPass::Lit), 2u);
+  EXPECT_EQ(LitAt(0).model[3].y, 0);
+  EXPECT_GT(LitAt(2).model[3].y, 0.5f);
 }
 
-TEST_F(DrawListBuilderTest, PosesFollowTheStateNames) {
-  auto lift = [](const char* s, float t, float n) {
-    return app::DrawListBuilder::Pose(s, t, n)[3].y;
-  };
-  EXPECT_GT(lift("walk", 0.2f, 0), 0);
-  EXPECT_GT(lift("walk_1", 0.2f, 0), 0);
-  EXPECT_NEAR(lift("jump", 0.5f, 0.5f), 0.9f, 1e-4f);
-  EXPECT_LT(lift("drop", 1, 1), 0);
-  EXPECT_EQ(app::DrawListBuilder::Pose("cube", 0.3f, 0.3f), engine::Matrix4(1));
+TEST_F(DrawListBuilderTest, EachPoseMovesItsObjectItsOwnWay) {
+  using P = engine::AnimationPose;
+  auto lift = [](P pose, float t, float n) { return app::DrawListBuilder::Pose(pose, t, n)[3].y; };
+  EXPECT_GT(lift(P::Walk, 0.2f, 0), 0);
+  EXPECT_NEAR(lift(P::Jump, 0.5f, 0.5f), 0.9f, 1e-4f);
+  EXPECT_LT(lift(P::Drop, 1, 1), 0);
+  EXPECT_NE(app::DrawListBuilder::Pose(P::Idle, 0.3f, 0.2f), engine::Matrix4(1));
+  EXPECT_EQ(app::DrawListBuilder::Pose(P::None, 0.3f, 0.3f), engine::Matrix4(1));
 }
 
 TEST_F(DrawListBuilderTest, AParticleEffectShowsABurstWhilePlaying) {
@@ -162,6 +188,29 @@ TEST_F(DrawListBuilderTest, AParticleEffectShowsABurstWhilePlaying) {
   ps->Stop();
   Build();
   EXPECT_EQ(list.stats.particles, 0u);
+}
+
+TEST_F(DrawListBuilderTest, TheEffectsStyleNotItsNameSaysHowItsParticlesFly) {
+  // A spray is thrown upwards; a firework bursts every way and falls. Both are called "Fireworks".
+  auto effect = [&](float x, engine::ParticleStyle style) {
+    engine::GameObject& fx = scene->CreateObject("Fireworks");
+    fx.transform().SetPosition({x, 0, 10});
+    auto* ps = fx.AddComponent<engine::ParticleSystem>();
+    ps->main.loop = false;
+    ps->main.startSize = 0.1f;
+    ps->main.style = style;
+  };
+  effect(-5, engine::ParticleStyle::Spray);
+  effect(5, engine::ParticleStyle::Firework);
+  Advance(0.5f);
+  Build();
+  float spray = 0, firework = 0;  // the lowest corner of each effect's particles
+  for (const auto& v : list.world.vertices()) {
+    float& lowest = v.x < 0 ? spray : firework;
+    lowest = std::min(lowest, v.y);
+  }
+  EXPECT_GE(spray, -0.05f);
+  EXPECT_LT(firework, -0.5f);
 }
 
 TEST_F(DrawListBuilderTest, TextsLinesAndLabelsBecomeSprites) {

@@ -103,14 +103,20 @@ TEST_F(UiPainterTest, ARadialFillIsAPieOfItsShare) {
   EXPECT_NEAR(b.x1, 50, 0.01f);
 }
 
-TEST_F(UiPainterTest, TheNoColorMaterialGreysAnImage) {
-  auto* img = Box(0, 0, 10, 10).AddComponent<engine::Image>();
-  img->color = {1, 0.2f, 0.2f, 1};
-  img->material = "NoColor";
+TEST_F(UiPainterTest, AGreyedSurfaceGreysAnImageWhateverItsMaterialIsCalled) {
+  auto* greyed = Box(0, 0, 10, 10).AddComponent<engine::Image>();
+  greyed->color = {1, 0.2f, 0.2f, 1};
+  greyed->material = {"Disabled", {1, 1, 1, 1}, "", engine::Surface::Greyed};
+  // A name that once meant grey does not make a plain material grey.
+  auto* plain = Box(20, 0, 10, 10).AddComponent<engine::Image>();
+  plain->color = {1, 0.2f, 0.2f, 1};
+  plain->material.name = "NoColor";
   Paint();
   const auto& v = screen.vertices()[0];
   EXPECT_EQ(v.r, v.g);
   EXPECT_EQ(v.g, v.b);
+  const auto& w = screen.vertices().back();
+  EXPECT_NE(w.r, w.g);
 }
 
 TEST_F(UiPainterTest, AButtonsDisabledTintIsDrawn) {

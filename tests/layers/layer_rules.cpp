@@ -9,7 +9,9 @@
 //  - a module of src/engine or src/game includes only its own folder and the folders of the
 //    modules it declares (so game/economy cannot reach into game/city behind the build's back);
 //  - src/game and src/scene never include app/ or cli/; only cli/ and the front end's own
-//    tests may include app/.
+//    tests may include app/;
+//  - src/app never includes game/: the front end draws what the scene declares and hears the
+//    rest through engine::FrontEndFeed, never from a game object.
 // Each broken rule prints "file:line: message"; the exit code is the number of findings (0 when
 // the tree keeps its layers), capped at 1 for the test.
 #include <algorithm>
@@ -152,6 +154,13 @@ int main(int argc, char** argv) {
       if (target == "app" && !in_app && !StartsWith(rel, "src/cli/")) {
         report(file, inc.line,
                "only the command line and the front end use app/: \"" + inc.path + "\"");
+        continue;
+      }
+      if (own == "app" && StartsWith(target, "game/")) {
+        report(file, inc.line,
+               "the front end reads no game object (draw what the scene declares, hear the rest "
+               "through engine::FrontEndFeed): \"" +
+                   inc.path + "\"");
         continue;
       }
       if ((StartsWith(own, "game/") || own == "scene") && (target == "app" || target == "cli")) {

@@ -1,5 +1,6 @@
 // Which animation an object is playing and how far into it it is. The rules play states by
-// name ("In", "Out", a press bounce); the renderer poses the model from the state and its time.
+// name ("In", "Out", a press bounce); the renderer poses the model from the pose the current
+// state declares (currentPose) and the time into it.
 //
 // An animator may be given its states (AddState): then it knows their lengths, moves on to a
 // state's `next` when a one-shot clip ends, fires the clips' events, starts in defaultState (or
@@ -47,6 +48,10 @@ class Animator : public Component {
   float stateTime() const { return stateTime_; }
   // stateTime / length; 0 for a state without a length.
   float normalizedTime() const;
+  // The pose the current state declares; None for a name the animator has no state of.
+  AnimationPose currentPose() const {
+    return currentDef_ ? currentDef_->pose : AnimationPose::None;
+  }
   const std::string& lastPlayed() const { return lastPlayed_; }
   std::int64_t playCount() const { return playCount_; }
 

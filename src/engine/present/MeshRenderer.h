@@ -1,5 +1,6 @@
 // Draws a mesh with the renderer's material: one of the built-in low-poly shapes, or a named
-// mesh from the renderer's library. The scene is built in code, so most objects are shapes.
+// mesh from the renderer's library. The scene is built in code, so most objects are shapes; the
+// material's surface (lit, water, cloth ...) is how the scene builder says how one is shaded.
 #pragma once
 
 #include <string>

@@ -18,6 +18,10 @@
 
 namespace engine {
 
+// How an effect's particles fly, for the renderer: a spray thrown up and slowed by the air, smoke
+// that rises and spreads as it fades, or a firework's burst in every direction that falls.
+enum class ParticleStyle : std::uint8_t { Spray, Smoke, Firework };
+
 class ParticleSystem : public Component {
  public:
   struct MainModule {
@@ -32,6 +36,7 @@ class ParticleSystem : public Component {
     float startSize = 1;
     Color startColor{1, 1, 1, 1};
     int maxParticles = 1000;
+    ParticleStyle style = ParticleStyle::Spray;
   };
   MainModule main;
 

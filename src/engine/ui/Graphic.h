@@ -1,17 +1,16 @@
-// The base of everything the UI draws (texts, images): a colour, an optional material by name,
-// and whether taps stop at it. A button tints its target graphic to show its state; the tint is
-// kept apart from `color`, so game code (and colour tweens, through getter/setter lambdas on
-// `color`) can change the colour without fighting the button. The renderer draws
-// drawColor() = color × tint.
+// The base of everything the UI draws (texts, images): a colour, an optional material (its
+// surface says how it is drawn, a greyed-out look for one), and whether taps stop at it. A
+// button tints its target graphic to show its state; the tint is kept apart from `color`, so game
+// code (and colour tweens, through getter/setter lambdas on `color`) can change the colour
+// without fighting the button. The renderer draws drawColor() = color × tint.
 //
 // A graphic needs a RectTransform on its object to be drawn or hit; the UI system stops with a
 // message when it finds one without.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/present/Material.h"
 
 namespace engine {
 
@@ -20,8 +19,8 @@ class RectTransform;
 class Graphic : public Component {
  public:
   Color color{1, 1, 1, 1};
-  // Name of the material to draw with; empty means the plain look.
-  std::string material;
+  // The material to draw with; the default (no name, a lit surface) is the plain look.
+  Material material;
   // Taps that land on it stop here (and reach the button it belongs to, if any).
   bool raycastTarget = true;
 

@@ -100,9 +100,9 @@ void ItemButton::RefreshStaticUI(ItemType type) {
   bool grey = balance - price <= 0 || AtTop(Level(type));
   if (!NoColorbg) return;
   if (grey) {
-    NoColorbg->material = NoColor.name;
+    NoColorbg->material = NoColor;
   } else {
-    NoColorbg->material.clear();  // the background's own look
+    NoColorbg->material = {};  // the background's own look
   }
 }
 

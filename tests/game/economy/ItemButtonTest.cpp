@@ -40,7 +40,7 @@ class ItemButtonTest : public testsupport::GameFixture {
     return Obj(button, child).GetComponent<engine::Text>()->text;
   }
   bool Grey(const std::string& button) {
-    return Obj(button).GetComponent<engine::Image>()->material == "NoColor";
+    return Obj(button).GetComponent<engine::Image>()->material.name == "NoColor";
   }
   // A tap as the player makes it, then one frame so every button refreshes.
   void Tap(const std::string& button) {

@@ -1,0 +1,12 @@
+// The front end's view of the scene's sound.
+#include "engine/present/FrontEndFeed.h"
+
+namespace engine {
+
+float FrontEndFeed::MusicVolume() const {
+  const AudioSource* src = music.get();
+  if (!src || !src->isActiveAndEnabled()) return 0;
+  return src->effectiveVolume();
+}
+
+}  // namespace engine
