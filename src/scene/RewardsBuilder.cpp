@@ -283,7 +283,7 @@ GameObject& BuildRewards(Scene& s, GameObject& uiRoot, GameObject& panel) {
         -kSlotStep * static_cast<float>(kMinuteReward5Slot) - kSlotSize.y / 2});
   Picture(timerObj, kTimerColor, true).raycastTarget = false;
   InOut(timerObj, "Out");
-  GameObject& label = s.CreateObject("Label", &timerObj.transform());
+  GameObject& label = s.CreateObject("TimerText", &timerObj.transform());
   Rect(label, {0.5f, 0.5f}, {0.5f, 0.5f}, kTimerSize, {0, 0});
   auto* labelText = label.AddComponent<engine::Text>();
   labelText->fontSize = kTimerFontSize;

@@ -19,7 +19,7 @@ namespace scene {
 //         SpeedRewardButton        slot 3, hidden until offered: Image, Button;
 //                                  children Process (filled Image), Title, Caption
 //         Timer                    the countdown label beside slot 1: Image, Animator,
-//                                  InOutPose, Timer; child Label (Text)
+//                                  InOutPose, Timer; child TimerText (Text)
 //       CoinsAnimPoint             where reward coin flights start (made here if missing)
 //     UFOCanvas                    Canvas (below the panel), CanvasScaler
 //       UFORoot                    the flight area's centre

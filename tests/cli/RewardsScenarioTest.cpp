@@ -10,11 +10,17 @@
 
 namespace {
 
-// The whole line that follows the first line starting with `after`.
-std::string LineAfter(const std::string& out, const std::string& after) {
+// The `n`-th whole line after the first line that starts with `after` (n = 1: the next one).
+std::string LineAfter(const std::string& out, const std::string& after, int n = 1) {
   auto at = ("\n" + out).find("\n" + after);
   if (at == std::string::npos) return "(no line " + after + ")";
-  auto start = out.find('\n', at) + 1;
+  std::size_t start = at;
+  for (int i = 0; i < n; ++i) {
+    start = out.find('\n', start);
+    if (start == std::string::npos)
+      return "(no line " + std::to_string(n) + " after " + after + ")";
+    ++start;
+  }
   return out.substr(start, out.find('\n', start) - start);
 }
 
@@ -30,13 +36,15 @@ TEST(RewardsScenario, MinuteRewardDoublesForItsTimeStacksAndKeepsEachWorldsTime)
   // 300 ticks in, still doubled, and every payout since the grant doubled.
   EXPECT_NE(out.find("minute World_1 left 0 five used fifteen free\ndouble on\n"),
             std::string::npos);
-  const std::string doubled = LineAfter(out, "@Label=0:01");
+  const std::string doubled = LineAfter(out, "@TimerText=0:01");
   EXPECT_EQ(doubled.rfind("payouts +4.00K x", 0), 0u) << doubled;
   EXPECT_EQ(doubled.find("+2.00K"), std::string::npos) << doubled;
   // The 301st tick ends it: both offers free again, payouts plain.
   EXPECT_NE(out.find("minute World_1 left -1 five free fifteen free\ndouble off\n"),
             std::string::npos);
-  const std::string plain = LineAfter(out, "@Label=0:00");
+  const std::string last = LineAfter(out, "@TimerText=0:00");
+  EXPECT_EQ(last.find("+2.00K"), std::string::npos) << "the last second is doubled: " << last;
+  const std::string plain = LineAfter(out, "@TimerText=0:00", 2);
   EXPECT_EQ(plain.rfind("payouts +2.00K x", 0), 0u) << plain;
   EXPECT_EQ(plain.find("+4.00K"), std::string::npos) << plain;
   // 5 and 15 together: -1 + 300 - 10 - 15 (the second video) + 900.
@@ -47,7 +55,7 @@ TEST(RewardsScenario, MinuteRewardDoublesForItsTimeStacksAndKeepsEachWorldsTime)
   EXPECT_NE(out.find("minute World_2 left 200 five used fifteen free\ndouble on\n", left + 1),
             std::string::npos);
   EXPECT_TRUE(r.Has("minute World_2 left 199 five used fifteen free"));
-  EXPECT_TRUE(r.Has("@Label=3:20"));
+  EXPECT_TRUE(r.Has("@TimerText=3:20"));
 }
 
 TEST(RewardsScenario, SpeedRewardOffersAt51sBoostsFor61TicksAndFreezesWithoutVideos) {
@@ -64,7 +72,7 @@ TEST(RewardsScenario, SpeedRewardOffersAt51sBoostsFor61TicksAndFreezesWithoutVid
   auto zero = out.find("speed running 0\n");
   ASSERT_NE(zero, std::string::npos);
   EXPECT_NE(out.find("speed waiting 50\n", zero), std::string::npos);
-  // No video for 100 s: frozen, nothing offered; back, it counts on from where it stood.
+  // No video for 20 s: frozen, nothing offered; back, it counts on from where it stood.
   EXPECT_NE(out.find("speed frozen\nufo hidden\nSpeedRewardButton (inactive)"), std::string::npos);
   EXPECT_TRUE(r.Has("speed offer 20"));
   // The offer closed early pays nothing: one speed reward event in the whole run.

@@ -11,7 +11,7 @@ namespace {
 class MinuteRewardTest : public testsupport::RewardsFixture {
  protected:
   CountdownTimeController& Countdown() { return *CountdownTimeController::Instances; }
-  std::string Label() { return Get<engine::Text>("Label").text; }
+  std::string Label() { return Get<engine::Text>("TimerText").text; }
   bool Used(TimeType t) { return CountdownTimeController::IsUsed(t); }
   void SwitchTo(const char* world) {
     store.SetString("SecenesType", world);
