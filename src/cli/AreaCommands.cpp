@@ -11,6 +11,7 @@ void RegisterAreaCommands(ScenarioRunner& runner) {
   RegisterCameraCommands(runner);
   RegisterCityCommands(runner);
   RegisterPanelCommands(runner);
+  RegisterRewardsCommands(runner);
 }
 
 }  // namespace cli

@@ -14,6 +14,7 @@
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
 #include "scene/WorldRootsBuilder.h"
+#include "scene/RewardsBuilder.h"
 
 namespace scene {
 
@@ -24,10 +25,11 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   engine::GameObject& ui = s.CreateObject("UIRoot");
   auto* controller = game.AddComponent<Controller>();
   controller->UIRoot = &ui;
-  BuildMainPanel(s, ui);
+  engine::GameObject& panel = BuildMainPanel(s, ui);
   BuildPark(s, templates);
   BuildCity(s, templates, &ui);
   BuildWorldRoots(s);
+  BuildRewards(s, ui, panel);
 
   // The hub's object: the native plugin sends its replies to this name.
   s.CreateObject("SolimHelper").AddComponent<SolimHelper>();
