@@ -9,6 +9,7 @@ void RegisterAreaCommands(ScenarioRunner& runner) {
   RegisterAdsCommands(runner);
   RegisterParkCommands(runner);
   RegisterCameraCommands(runner);
+  RegisterPresentationCommands(runner);
 }
 
 }  // namespace cli

@@ -1,4 +1,4 @@
-// Options shared by the commands: --data-dir, --save, --seed.
+// Options shared by the commands: --data-dir, --save, --seed, --device.
 #include "cli/CommandLine.h"
 
 #include <charconv>
@@ -15,7 +15,10 @@ const char* const kUsage =
     "  --data-dir DIR       the game's data folder (default: data/ next to the executable)\n"
     "  --save PATH          the save file (default for play: the user's data folder;\n"
     "                       for run: kept in memory)\n"
-    "  --seed N             seed of the game's random numbers (default 1)\n";
+    "  --seed N             seed of the game's random numbers (default 1)\n"
+    "  --device MODEL       the phone's model text the game sees, such as \"iPhone10,3\" or\n"
+    "                       \"OPPO PACM00\", to try a notched or tall phone in a window of its\n"
+    "                       size (default: Desktop, which is none of the phones)\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argv,
                                             std::string& error) {
@@ -52,6 +55,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argv
         return std::nullopt;
       }
       cl.session.seed = seed;
+    } else if (a == "--device") {
+      const std::string* v = value("--device");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--device needs a model text, such as \"iPhone10,3\"";
+        return std::nullopt;
+      }
+      cl.session.deviceModel = *v;
     } else if (a == "-h" || a == "--help") {
       cl.command = "help";
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {

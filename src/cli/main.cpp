@@ -72,6 +72,9 @@ int PlayWindow(cli::CommandLine& cl, const app::FrontEndOptions& fe) {
   }
   cl.session.persistentSave = true;  // --save PATH, or the player's usual save
   cl.session.manualClock = false;
+  // The game starts on a screen of the window's size, so the safe area fits it from the start.
+  cl.session.screenWidth = fe.width;
+  cl.session.screenHeight = fe.height;
   std::ifstream script;
   if (!fe.scenarioFile.empty()) {
     script.open(fe.scenarioFile);
@@ -102,6 +105,8 @@ int TakeScreenshot(cli::CommandLine& cl, const app::FrontEndOptions& fe) {
   }
   cl.session.persistentSave = cl.saveGiven;
   cl.session.manualClock = true;
+  cl.session.screenWidth = fe.width;
+  cl.session.screenHeight = fe.height;
   std::ifstream in;
   if (!fe.scenarioFile.empty()) {
     in.open(fe.scenarioFile);

@@ -82,7 +82,20 @@ void GameSession::Start() {
   engine::PlatformServices::SetTraces(platformTraces_.get());
   // --- end platform services ---
   scene_ = std::make_unique<engine::Scene>();
+  engine::InputState& in = scene_->input();
+  in.deviceModel = options_.deviceModel;
+  in.screenWidth = options_.screenWidth;
+  in.screenHeight = options_.screenHeight;
+  in.orientation = options_.screenWidth >= options_.screenHeight
+                       ? engine::ScreenOrientation::LandscapeLeft
+                       : engine::ScreenOrientation::Portrait;
   BuildGameScene(*scene_, templates_);
+}
+
+void GameSession::SetDevice(std::string model, int screenWidth, int screenHeight) {
+  options_.deviceModel = std::move(model);
+  options_.screenWidth = screenWidth;
+  options_.screenHeight = screenHeight;
 }
 
 void GameSession::Quit() {
