@@ -24,6 +24,11 @@
 namespace cli {
 namespace {
 
+// -0 prints as 0: an inset of nothing has no side.
+std::string Number(float v) {
+  return ScenarioRunner::FormatFloat(v + 0.0f);
+}
+
 std::string Pair(engine::Vector2 v) {
   return ScenarioRunner::FormatFloat(v.x) + "," + ScenarioRunner::FormatFloat(v.y);
 }
@@ -77,10 +82,8 @@ void PrintSafeArea(ScenarioRunner& runner) {
     if (engine::RectTransform* area = fit ? fit->safeArea() : nullptr) {
       const engine::Vector2 lo = area->offsetMin(), hi = area->offsetMax();
       out << " " << SafeAreaCanvas::kSafeAreaName
-          << " top=" << ScenarioRunner::FormatFloat(-hi.y)
-          << " bottom=" << ScenarioRunner::FormatFloat(lo.y)
-          << " left=" << ScenarioRunner::FormatFloat(lo.x)
-          << " right=" << ScenarioRunner::FormatFloat(-hi.x);
+          << " top=" << Number(-hi.y) << " bottom=" << Number(lo.y) << " left=" << Number(lo.x)
+          << " right=" << Number(-hi.x);
     }
     out << "\n";
   }

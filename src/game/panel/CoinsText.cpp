@@ -47,6 +47,11 @@ void CoinsText::Refresh(float count) {
     SetText(count);
     return;
   }
+  // A report is "the balance is now", and the game reports the same balance many times a frame
+  // (every read of it reports). Only a new balance starts a count and a swell; restarting on
+  // each repeat would keep the count crawling and snap the swell back every frame.
+  if (countTween_.IsActive() ? count == targetValue_ : count == currentValue_) return;
+  targetValue_ = count;
   countTween_.Kill();
   countTween_ = scene()
                     .System<engine::TweenSystem>()

@@ -1,7 +1,7 @@
-// The coin counter's number. It follows the coin change event: at each report it counts from
-// the value it shows to the balance reported, over a second, and (where the scene asks for it)
-// swells to one and a half times its size and settles back. While hidden it takes the balance at
-// once. It stops on exactly the balance's text.
+// The coin counter's number. It follows the coin change event: at each new balance reported it
+// counts from the value it shows to that balance, over a second, and (where the scene asks for
+// it) swells to one and a half times its size and settles back. While hidden it takes the balance
+// at once. It stops on exactly the balance's text.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -38,6 +38,8 @@ class CoinsText : public engine::Component {
 
   engine::Text* text_ = nullptr;
   float currentValue_ = 0;
+  // What the running count counts to.
+  float targetValue_ = 0;
   engine::Vector3 defaultScale_{1, 1, 1};
   engine::Tween countTween_;
   engine::Tween scaleTween_;
