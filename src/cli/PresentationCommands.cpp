@@ -4,7 +4,8 @@
 //                       field of view, and each canvas's reference resolution (with the insets
 //                       of its "SafeArea" where its content sits in one)
 //   device MODEL WxH    starts the game again on a phone of that model text and screen size in
-//                       pixels (the safe area fits the screen as the game starts); the save stays
+//                       pixels, with its start-up frame (the safe area fits the screen as the game
+//                       starts); the save stays
 #include <ostream>
 #include <string>
 
@@ -36,16 +37,12 @@ std::string Pair(engine::Vector2 v) {
 // "WxH" with both from 16 to 8192 pixels, as a window may be.
 void ParseScreen(const std::string& text, int& width, int& height) {
   const std::size_t x = text.find('x');
-  const auto bad = [&] {
+  if (x == std::string::npos) {
     Fail("the screen must be WIDTHxHEIGHT in pixels (each 16 to 8192), such as 1080x2340, not \"" +
          text + "\"");
-  };
-  if (x == std::string::npos) bad();
-  const long long w = ParseInteger(text.substr(0, x), "the screen width");
-  const long long h = ParseInteger(text.substr(x + 1), "the screen height");
-  if (w < 16 || h < 16 || w > 8192 || h > 8192) bad();
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
+  }
+  width = static_cast<int>(ParseInteger(text.substr(0, x), "the screen width", 16, 8192));
+  height = static_cast<int>(ParseInteger(text.substr(x + 1), "the screen height", 16, 8192));
 }
 
 void PrintSafeArea(ScenarioRunner& runner) {
@@ -108,10 +105,8 @@ void RegisterPresentationCommands(ScenarioRunner& runner) {
     if (a[1].empty()) Fail("device needs a model text, such as \"iPhone10,3\"");
     int width = 0, height = 0;
     ParseScreen(a[2], width, height);
-    scene::GameSession& session = runner.session();
-    session.SetDevice(a[1], width, height);
-    if (session.running()) session.Quit();
-    session.Start();
+    runner.session().SetDevice(a[1], width, height);
+    runner.Restart();
   });
 }
 
