@@ -1,11 +1,14 @@
 // Scenario commands of the coin flights and the screen fitting:
 //   flights             prints "coins N labels M": coin images in the air and coin-up labels alive
+//   flight AMOUNT       starts a coin flight standing for AMOUNT coins, as a reward would, from
+//                       "CoinsAnimPoint" (the screen's centre where the scene has no such point)
 //   safearea            prints the phone's model and the model flags that hold, the paddings and
 //                       field of view, and each canvas's reference resolution (with the insets
 //                       of its "SafeArea" where its content sits in one)
 //   device MODEL WxH    starts the game again on a phone of that model text and screen size in
 //                       pixels, with its start-up frame (the safe area fits the screen as the game
 //                       starts); the save stays
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -60,8 +63,8 @@ void PrintSafeArea(ScenarioRunner& runner) {
   flag(sa.IsIphoneX(), "IsIphoneX");
   flag(sa.IsIphoneXs(), "IsIphoneXs");
   flag(sa.IsWideDevice(), "IsWideDevice");
-  out << "safearea model=\"" << engine::SystemInfo::deviceModel() << "\" screen="
-      << engine::Screen::width() << "x" << engine::Screen::height()
+  out << "safearea model=\"" << engine::SystemInfo::deviceModel()
+      << "\" screen=" << engine::Screen::width() << "x" << engine::Screen::height()
       << " flags=" << (flags.empty() ? "none" : flags) << "\n";
   out << "safearea horizontal=" << Pair(sa.iPhoneXHorizontalPadding())
       << " vertical=" << Pair(sa.iPhoneXVerticalPadding())
@@ -78,9 +81,8 @@ void PrintSafeArea(ScenarioRunner& runner) {
     auto* fit = obj->GetComponent<SafeAreaCanvas>();
     if (engine::RectTransform* area = fit ? fit->safeArea() : nullptr) {
       const engine::Vector2 lo = area->offsetMin(), hi = area->offsetMax();
-      out << " " << SafeAreaCanvas::kSafeAreaName
-          << " top=" << Number(-hi.y) << " bottom=" << Number(lo.y) << " left=" << Number(lo.x)
-          << " right=" << Number(-hi.x);
+      out << " " << SafeAreaCanvas::kSafeAreaName << " top=" << Number(-hi.y)
+          << " bottom=" << Number(lo.y) << " left=" << Number(lo.x) << " right=" << Number(-hi.x);
     }
     out << "\n";
   }
@@ -95,6 +97,17 @@ void RegisterPresentationCommands(ScenarioRunner& runner) {
     const CoinsAnim* anim = fly.coinsAnim();
     runner.out() << "coins " << (anim ? anim->flyingCount() : 0) << " labels "
                  << fly.liveCoinsUpCount() << "\n";
+  });
+  runner.AddCommand("flight", [&runner](const ScenarioRunner::Args& a) {
+    Expect(a, 1, 1, "flight AMOUNT");
+    const int amount =
+        static_cast<int>(ParseInteger(a[1], "the amount", 0, std::numeric_limits<int>::max()));
+    engine::Scene& scene = runner.session().scene();
+    engine::Vector3 from(engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f, 0);
+    if (engine::GameObject* point = scene.Find("CoinsAnimPoint")) {
+      from = point->transform().position();
+    }
+    FlyAniController::Instance().ShowCoinsAnim(from, amount);
   });
   runner.AddCommand("safearea", [&runner](const ScenarioRunner::Args& a) {
     Expect(a, 0, 0, "safearea");

@@ -40,7 +40,7 @@ void RegisterAdsCommands(ScenarioRunner& runner);
 void RegisterParkCommands(ScenarioRunner& runner);
 // camera, camera point PATH, drag X1 Y1 X2 Y2 FRAMES (CameraCommands.cpp).
 void RegisterCameraCommands(ScenarioRunner& runner);
-// flights, safearea, device MODEL WxH (PresentationCommands.cpp).
+// flights, flight AMOUNT, safearea, device MODEL WxH (PresentationCommands.cpp).
 void RegisterPresentationCommands(ScenarioRunner& runner);
 
 }  // namespace cli

@@ -3,8 +3,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
-#include "engine/present/AudioSource.h"
 #include "engine/physics/Camera.h"
+#include "engine/present/AudioSource.h"
 #include "engine/present/FrontEndFeed.h"
 #include "game/frame/Logger.h"
 #include "game/platform/SolimHelper.h"

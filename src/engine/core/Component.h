@@ -103,8 +103,8 @@ class Component : public Object {
     std::string name;
     std::function<void()> fn;
     std::function<void(int)> fnInt;  // instead of fn, for a method that takes an int
-    int pending = 0;          // pending calls of this name
-    unsigned generation = 0;  // bumped by a cancel, so queued entries of before are dropped
+    int pending = 0;                 // pending calls of this name
+    unsigned generation = 0;         // bumped by a cancel, so queued entries of before are dropped
   };
   int FindMethod(std::string_view name) const;
   void CallMethodAt(std::size_t index, int argument);

@@ -64,8 +64,8 @@ void CoinsAnim::ShowAnim() {
   int n = 0;
   if (!std::isnan(t)) {
     const float k = std::clamp(t, 0.0f, 1.0f);
-    const float count = static_cast<float>(minAnimCount) +
-                        static_cast<float>(maxAnimCount - minAnimCount) * k;
+    const float count =
+        static_cast<float>(minAnimCount) + static_cast<float>(maxAnimCount - minAnimCount) * k;
     n = static_cast<int>(std::nearbyint(count));  // a half goes to the even neighbour
   }
   currentAnimsCount = n;
@@ -84,8 +84,7 @@ void CoinsAnim::ShowAnim() {
   SetEnabled(true);
 }
 
-void CoinsAnim::StartCoin(CoinParam& coin, const engine::Vector3& from,
-                          const engine::Vector3& to) {
+void CoinsAnim::StartCoin(CoinParam& coin, const engine::Vector3& from, const engine::Vector3& to) {
   coin.desPos = to;
   coin.minDistance = minDistanceToDone;
   coin.hidePos = hidePos;

@@ -94,12 +94,15 @@ bool SafeAreaController::IsPhoneWithEars() {
 }
 
 bool SafeAreaController::IsIphoneX() {
-  return Cached(isIphoneX_, [] { return ModelIsOneOf({"iPhone10,3", "iPhone10,6", "iPhone11,2"}); });
+  return Cached(isIphoneX_, [] {
+    return ModelIsOneOf({"iPhone10,3", "iPhone10,6", "iPhone11,2"});
+  });
 }
 
 bool SafeAreaController::IsIphoneXs() {
-  return Cached(isIphoneXs_,
-                [] { return ModelIsOneOf({"iPhone11,8", "iPhone11,6", "iPhone11,4"}); });
+  return Cached(isIphoneXs_, [] {
+    return ModelIsOneOf({"iPhone11,8", "iPhone11,6", "iPhone11,4"});
+  });
 }
 
 bool SafeAreaController::IsWideDevice() {

@@ -40,11 +40,11 @@ void Controller::Init() {
   DataController::Instance().Init();
   // The coin flights sit below the controller, so it lends them what they need of it.
   FlyAniController::Instance().Init(
-      {UIRoot, CurrencyAnim, [self = engine::Ref<Controller>(this)](const engine::Template& t)
-                                 -> engine::GameObject& {
-        if (!self) throw std::logic_error("Controller: gone with its scene; nothing to copy into");
-        return self->OnInstantiateCall(t);
-      }});
+      {UIRoot, CurrencyAnim,
+       [self = engine::Ref<Controller>(this)](const engine::Template& t) -> engine::GameObject& {
+         if (!self) throw std::logic_error("Controller: gone with its scene; nothing to copy into");
+         return self->OnInstantiateCall(t);
+       }});
   SafeAreaController::Instance().Inits();
   MainPanelController::Instance().Init();
 }

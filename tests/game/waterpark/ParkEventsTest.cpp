@@ -41,11 +41,12 @@ class ParkEventsTest : public ParkFixture {
       roots->CoineRoot.push_back(&scene->CreateObject("Anchor", &world.transform()).transform());
     }
     scene->CreateObject(FlyAniController::kCoinsEndPointName).transform().SetPosition({0, 9, 0});
-    templates.Add(FlyAniController::kCoinsUpItemPath,
-                  std::make_shared<engine::Template>("CoinsUpItem", [](GameObject& root) {
-                    root.AddComponent<MoveUI>();
-                    root.scene().CreateObject("Text", &root.transform()).AddComponent<engine::TextMesh>();
-                  }));
+    templates.Add(
+        FlyAniController::kCoinsUpItemPath,
+        std::make_shared<engine::Template>("CoinsUpItem", [](GameObject& root) {
+          root.AddComponent<MoveUI>();
+          root.scene().CreateObject("Text", &root.transform()).AddComponent<engine::TextMesh>();
+        }));
     FlyAniController::Instance().Init(
         {nullptr, {}, [this](const engine::Template& t) -> GameObject& {
            return scene->Instantiate(t);
