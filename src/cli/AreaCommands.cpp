@@ -12,6 +12,7 @@ void RegisterAreaCommands(ScenarioRunner& runner) {
   RegisterCityCommands(runner);
   RegisterPanelCommands(runner);
   RegisterRewardsCommands(runner);
+  RegisterPresentationCommands(runner);
 }
 
 }  // namespace cli

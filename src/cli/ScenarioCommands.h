@@ -46,5 +46,7 @@ void RegisterCityCommands(ScenarioRunner& runner);
 void RegisterPanelCommands(ScenarioRunner& runner);
 // rewards [detect|ufo-point|payouts] (RewardsCommands.cpp).
 void RegisterRewardsCommands(ScenarioRunner& runner);
+// flights, flight AMOUNT, safearea, device MODEL WxH (PresentationCommands.cpp).
+void RegisterPresentationCommands(ScenarioRunner& runner);
 
 }  // namespace cli

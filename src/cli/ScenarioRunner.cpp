@@ -114,6 +114,12 @@ void ScenarioRunner::StartGame() {
   Frames(1);
 }
 
+void ScenarioRunner::Restart() {
+  if (session_->running()) session_->Quit();
+  owedTime_ = 0;
+  StartGame();
+}
+
 int ScenarioRunner::Run(std::istream& in, const std::string& sourceName, std::ostream& err) {
   // Lines run as they are read, so that `run -` answers each typed line at once; a repeat
   // block is read to its `end` first.
@@ -396,9 +402,7 @@ void ScenarioRunner::Register() {
   };
   commands_["restart"] = [this](const Args& a) {
     Expect(a, 0, 0, "restart");
-    session_->Quit();
-    owedTime_ = 0;
-    StartGame();
+    Restart();
   };
   commands_["start"] = [this](const Args& a) {
     Expect(a, 0, 0, "start");

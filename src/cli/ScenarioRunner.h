@@ -40,6 +40,8 @@ class ScenarioRunner {
 
   scene::GameSession& session() { return *session_; }
   std::ostream& out() { return out_; }
+  // Quits the game if it runs and starts it afresh with its start-up frame, as `restart` does.
+  void Restart();
 
   // Each area of the game adds its own commands (see ScenarioCommands.h).
   using Args = std::vector<std::string>;  // Args[0] is the command itself

@@ -95,8 +95,10 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(Collider& /*other*/) {}
 
-  // Calls by method name.
+  // Calls by method name. A method may take an int, as an animation event can pass one; a call
+  // by name without one gives it 0, and a method without one ignores the int it is given.
   void RegisterMethod(std::string name, std::function<void()> method);
+  void RegisterMethod(std::string name, std::function<void(int)> method);
   bool HasMethod(std::string_view name) const { return FindMethod(name) >= 0; }
   void Invoke(std::string_view name, float delay);
   void InvokeRepeating(std::string_view name, float delay, float rate);
@@ -106,6 +108,7 @@ class Component : public Object {
   bool IsInvoking() const;
   // Runs a registered method now (what the delayed call does when it is due).
   void CallMethod(std::string_view name);
+  void CallMethod(std::string_view name, int argument);
 
   // Timed tasks by name.
   void StartCoroutine(std::string name, Coroutine task);
@@ -133,10 +136,12 @@ class Component : public Object {
   struct Method {
     std::string name;
     std::function<void()> fn;
-    int pending = 0;          // pending calls of this name
-    unsigned generation = 0;  // bumped by a cancel, so queued entries of before are dropped
+    std::function<void(int)> fnInt;  // instead of fn, for a method that takes an int
+    int pending = 0;                 // pending calls of this name
+    unsigned generation = 0;         // bumped by a cancel, so queued entries of before are dropped
   };
   int FindMethod(std::string_view name) const;
+  void CallMethodAt(std::size_t index, int argument);
   int RequireMethod(std::string_view name, const char* what) const;
 
   GameObject* gameObject_ = nullptr;

@@ -467,8 +467,7 @@ void Scene::RunCalls() {
       calls_.push_back(std::move(next));
       std::push_heap(calls_.begin(), calls_.end(), CallLater{});
     }
-    auto fn = m.fn;  // the method may re-register itself
-    fn();
+    owner->CallMethodAt(static_cast<std::size_t>(call.method), 0);
   }
 }
 

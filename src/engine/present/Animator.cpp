@@ -112,7 +112,7 @@ void Animator::FireEvent(const AnimationEvent& e) {
     Component* c = comps[i].get();
     if (c->destroyRequested() || !c->HasMethod(name)) continue;
     received = true;
-    c->CallMethod(name);
+    c->CallMethod(name, e.intParameter);
   }
   if (!received) {
     Debug::LogWarning("Animation event '" + name + "' of state '" + current_ + "' on '" +
