@@ -51,6 +51,7 @@
 #include "game/city/VenueUpLvManager.h"
 #include "game/economy/MainPanelController.h"
 #include "game/frame/SaveKeys.h"
+#include "game/panel/MainPanel.h"
 #include "game/presentation/HapticFeedbackController.h"
 
 namespace scene {
@@ -134,7 +135,7 @@ const Vector3 kLabelShadowOffset{0.06f, -0.06f, 0.06f};
 
 // Pickup effects: a puff of the piece's colour at the vehicle's brushes.
 const Vector3 kPickupOffset{0.9f, 0.4f, 0};
-constexpr float kPickupLife = 1.5f;  // removed after this, long after the puff is over
+
 
 // Ornaments stand on the promenade, spread along it; the venue stand has its own gap.
 constexpr float kOrnamentFirstX = -79.0f;
@@ -355,7 +356,6 @@ const engine::Template& PickupTemplate(engine::TemplateLibrary& lib, int kind) {
         ps->main.startSpeed = 3.0f;
         ps->main.startLifetime = 0.5f;
         ps->main.maxParticles = 10;
-        root.scene().Destroy(&root, kPickupLife);
       });
   return lib.Add(std::string("City/Pickup/garbage_") + std::to_string(kind + 1), std::move(tmpl));
 }
@@ -1020,15 +1020,10 @@ void BuildRows(Scene& s, GameObject& content) {
   });
 }
 
-// What the main panel's city boost does: a strong pulse if the player allows vibration, then the
-// tap boost.
+// The city boost button is the main panel's: a strong pulse if the player allows vibration,
+// then the tap boost.
 void BoostTap() {
-  if (engine::Services::Save().GetString(SaveKeys::IsVibrationOnOff, "on") == "on") {
-    HapticFeedbackController::Instances().AndroidHapticFeedbacks(AndroidFeedbackType::Strong);
-  }
-  if (CitysTimeCountDown::Instances) {
-    CitysTimeCountDown::Instances->StartCarsSpeedOpen(fireworksType::white);
-  }
+  if (MainPanel::Instance) MainPanel::Instance->AllCarsSpeedOpen();
 }
 
 void BuildUi(Scene& s, GameObject& uiRoot, CityParts& parts) {

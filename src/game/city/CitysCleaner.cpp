@@ -60,6 +60,9 @@ void CitysCleaner::PlayPickupEffects(::GarbageType kind) {
     if (entry.garbageType != kind || !entry.ps) continue;
     engine::GameObject& fx = PlaceUnder(scene(), *entry.ps, &transform());
     fx.transform().SetLocalScale({1, 1, 1});
+    // The burst goes once it has played (set here, not in its recipe: an effect taken back out
+    // of the scene's pool is not built again).
+    scene().Destroy(&fx, kPickupLife);
     if (auto* ps = fx.GetComponent<engine::ParticleSystem>()) ps->SetPlaybackSpeed(speed);
   }
 }

@@ -32,6 +32,8 @@ class CitysCleaner : public engine::Component {
   static constexpr float kPayoutDelay = 1;
   // Seconds a swept piece takes to shrink away.
   static constexpr float kShrinkTime = 0.1f;
+  // How long a pickup burst stays in the scene: long after its puff is over.
+  static constexpr float kPickupLife = 1.5f;
 
   // Pickup effects by garbage kind; every entry of a piece's kind plays.
   std::vector<MashTypeL> GarbageType;
