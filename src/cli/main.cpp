@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/SaveCommands.h"
 #include "cli/ScenarioRunner.h"
 // --- desktop front end: play, screenshot and framebench open the window ---
 #ifdef TYCOON_HAS_APP
@@ -167,7 +168,11 @@ int main(int argc, char** argv) {
   }
   try {
     if (cl->command == "run") return RunScenario(*cl);
-      // --- desktop front end: play opens the window when there is one ---
+    if (cl->command == "save") {
+      return cli::RunSaveCommand(cl->args, {cl->session.savePath, cl->session.dataDir}, std::cin,
+                                 std::cout, std::cerr);
+    }
+    // --- desktop front end: play opens the window when there is one ---
 #ifdef TYCOON_HAS_APP
     if (cl->command == "play") return PlayWindow(*cl, fe);
     if (cl->command == "screenshot") return TakeScreenshot(*cl, fe);
