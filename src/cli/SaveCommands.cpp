@@ -363,6 +363,16 @@ int SaveExport(const SaveCommandOptions& options, const std::string& target, std
       return 1;
     }
   } else {
+    // A slip of the keyboard must not write the text over the save it comes from.
+    for (int n = 0; n <= SqliteSaveStore::kBackupCount; ++n) {
+      const fs::path kept = n == 0 ? save : SqliteSaveStore::BackupPath(save, n);
+      std::error_code ec;
+      if (fs::equivalent(target, kept, ec)) {
+        err << "tycoon save export: " << target << " is the save (or one of its backups); "
+            << "give another file. Nothing was written.\n";
+        return 1;
+      }
+    }
     std::ofstream file(target, std::ios::binary | std::ios::trunc);
     file << text << "\n";
     file.close();
@@ -441,9 +451,12 @@ int SaveImport(const SaveCommandOptions& options, const std::string& source, std
   }
   out << "tycoon save import: " << save.string() << " now holds the imported save ("
       << values.Size() << " keys)";
-  if (hadValues) {
+  if (!report.restoredFrom.empty()) {
+    out << "; the save it replaced came from the backup "
+        << Shown(report.restoredFrom.filename().string()) << ", which is still there";
+  } else if (hadValues) {
     out << "; the save it replaced is kept as "
-        << SqliteSaveStore::BackupPath(save, 1).filename().string();
+        << Shown(SqliteSaveStore::BackupPath(save, 1).filename().string());
   }
   out << "\n";
   return 0;
