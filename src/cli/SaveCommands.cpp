@@ -269,9 +269,9 @@ std::string SnapshotProblem(const fs::path& save, const SqliteSaveStore::Snapsho
       return std::string(engine::kSaveInUseText) + " Close the game, then try again. [" +
              save.string() + ": " + snap.problem + "]";
     case Status::Unreadable:
-      return save.string() + " is damaged and cannot be read: " + snap.problem +
-             ". It was left as it is; the game keeps it aside and restores the newest good "
-             "backup when it starts.";
+      return save.string() + " cannot be read: " + snap.problem +
+             ". It was left as it is; a save that is damaged the game keeps aside when it "
+             "starts, and restores the newest good backup.";
     case Status::Read:
       break;
   }

@@ -264,7 +264,7 @@ TEST_F(SaveCommands, InfoOnADamagedOrMissingSaveFailsAndChangesNothing) {
   const auto before = Files(save.parent_path());
   const Result damaged = Info(save);
   EXPECT_EQ(damaged.code, 1);
-  EXPECT_NE(damaged.err.find("is damaged and cannot be read"), std::string::npos) << damaged.err;
+  EXPECT_NE(damaged.err.find(" cannot be read: "), std::string::npos) << damaged.err;
   EXPECT_NE(damaged.out.find("save.db.bak1: good"), std::string::npos) << damaged.out;
   EXPECT_EQ(Files(save.parent_path()), before);
   EXPECT_EQ(Export(save).code, 1);

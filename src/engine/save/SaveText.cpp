@@ -4,6 +4,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,11 @@ std::string Checksum(std::string_view covered) {
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsBase64Url(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_';
 }
 
 std::string Netstring(std::string_view bytes) {
@@ -242,7 +248,10 @@ bool SaveText::Decode(std::string_view name, std::string_view input, SaveValueMa
       std::string_view(text).substr(versionEnd + 1, sumDot - versionEnd - 1);
   std::string payload(encoded.size() / 4 * 3 + 3, '\0');
   std::size_t payloadSize = 0;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(payload.data()), payload.size(),
+  // libsodium's decoder takes some bytes outside the alphabet for letters, so the alphabet is
+  // checked first.
+  if (!std::all_of(encoded.begin(), encoded.end(), IsBase64Url) ||
+      sodium_base642bin(reinterpret_cast<unsigned char*>(payload.data()), payload.size(),
                         encoded.data(), encoded.size(), nullptr, &payloadSize, nullptr,
                         kVariant) != 0) {
     problem = "its contents are damaged: they are not base64url";

@@ -3,6 +3,7 @@
 #include "engine/save/SaveText.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <cmath>
 #include <functional>
@@ -93,6 +94,17 @@ void PrintTo(const BadText& c, std::ostream* os) {
   *os << c.name;
 }
 
+// `body` with the checksum the format gives it (BLAKE2b-128, base64url): a text that only a
+// hand that knows the format can make.
+std::string WithChecksum(const std::string& body) {
+  unsigned char sum[16];
+  crypto_generichash(sum, sizeof sum, reinterpret_cast<const unsigned char*>(body.data()),
+                     body.size(), nullptr, 0);
+  char text[64];
+  sodium_bin2base64(text, sizeof text, sum, sizeof sum, sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+  return body + "." + text;
+}
+
 // A payload of the given entries, sealed with a correct checksum: only a hand can make these.
 std::function<std::string(const std::string&)> Sealed(std::string payload) {
   return [payload](const std::string&) { return SaveText::Seal(kName, payload); };
@@ -129,6 +141,13 @@ const BadText kBadTexts[] = {
      "the text's format \"one\" is not a format of the game"},
     {"TooLong", [](const std::string&) { return std::string(SaveText::kMaxTextSize + 1, 'A'); },
      "the text is too long to be a saved game"},
+    {"ABytePastTheAlphabetUnderAGoodChecksum",
+     [](const std::string& t) {
+       std::string body = t.substr(0, t.rfind('.'));
+       body[20] = '\xbc';
+       return WithChecksum(body);
+     },
+     "its contents are damaged: they are not base64url"},
     {"UnknownEntryType", Sealed("x3:key1:1"), "its contents are damaged: an entry of unknown type"},
     {"KeyLongerThanThePayload", Sealed("i99:key1:1"), "its contents are damaged: a damaged key"},
     {"EmptyKey", Sealed("i0:1:1"), "its contents are damaged: a damaged key"},
