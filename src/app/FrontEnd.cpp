@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <iomanip>
+#include <utility>
 #include <vector>
 
 #include "app/AdOverlay.h"
@@ -59,21 +60,31 @@ std::string FrontEnd::DisplayProblem() {
   return GameWindow::DisplayProblem();
 }
 
-std::string FrontEnd::NoDisplayHelp(const std::string& problem) {
-  return "tycoon play: " + problem +
-         ".\n"
-         "  The game's window needs a desktop session. Without one, the game runs headless:\n"
-         "    tycoon run -                   drive it by hand, one command a line\n"
-         "                                   (advance 60, tree, log, store dump ...)\n"
-         "    tycoon run FILE                run a scenario script\n"
-         "    tycoon screenshot OUT.png      draw what a player would see into a picture\n"
-         "  or give it a virtual display:  xvfb-run -a tycoon play\n";
+std::string FrontEnd::NoDisplayHelp(const std::string& problem, const std::string& program) {
+  // The commands are written with the program as the player called it, so they work as typed
+  // from where the player stands (build/default/tycoon from the project's root).
+  const std::pair<std::string, const char*> lines[] = {
+      {program + " run -", "drive it by hand, one command a line"},
+      {"", "(advance 60, tree, log, store dump ...)"},
+      {program + " run FILE", "run a scenario script"},
+      {program + " screenshot OUT.png", "draw what a player would see into a picture"},
+  };
+  std::size_t width = 0;
+  for (const auto& [command, what] : lines) width = std::max(width, command.size());
+  std::string text = "tycoon play: " + problem +
+                     ".\n"
+                     "  The game's window needs a desktop session. Without one, the game runs "
+                     "headless:\n";
+  for (const auto& [command, what] : lines) {
+    text += "    " + command + std::string(width + 2 - command.size(), ' ') + what + "\n";
+  }
+  return text + "  or give it a virtual display:\n    xvfb-run -a " + program + " play\n";
 }
 
 int FrontEnd::Play(scene::GameSession& session, const FrontEndOptions& options, std::ostream& out,
                    std::ostream& err) {
   if (std::string problem = DisplayProblem(); !problem.empty()) {
-    err << NoDisplayHelp(problem);
+    err << NoDisplayHelp(problem, options.program);
     return 1;
   }
   if (!options.shotFile.empty() && options.frames < 0) {

@@ -19,8 +19,9 @@ class FrontEnd {
  public:
   // Why the window cannot open here, or "" when a display looks available.
   static std::string DisplayProblem();
-  // The text for a player whose machine has no display: what is wrong and what works instead.
-  static std::string NoDisplayHelp(const std::string& problem);
+  // The text for a player whose machine has no display: what is wrong and what works instead,
+  // as commands that start with `program` (the program as the player called it).
+  static std::string NoDisplayHelp(const std::string& problem, const std::string& program);
 
   // The window, until the player closes it (or options.frames frames have run). The session
   // must be started; it has quit (and saved) when this returns. 0 on success.

@@ -1,18 +1,17 @@
-// The options of the front end's commands, which the shared command line does not know:
-//   --after SECONDS   game time to run before the picture (screenshot)
-//   --size WxH        the picture's or the window's size in pixels
-//   --scenario FILE   a scenario script run before the picture or the window opens
-//   --frames N        play: quit after N frames (for tests); framebench: frames measured
-//   --crowd N         framebench, screenshot: N visitor figures (and their rides) standing in
-//                     for a full park
-//   --overlay         play: start with the developer overlay open
-//   --shot FILE       play (with --frames): the last frame drawn as a PNG
-// They may stand anywhere after the command. Extract() takes them out of the argument list, so
-// what is left goes to the shared parser.
+// The settings of the front end's commands, as the command line (src/cli) reads them:
+//   after       game time to run before the picture (screenshot)
+//   width/height the picture's or the window's size in pixels
+//   scenarioFile a scenario script run before the picture or the window opens
+//   frames      play: quit after N frames (for tests); framebench: frames measured
+//   crowd       framebench, screenshot: N visitor figures (and their rides) standing in for a
+//               full park
+//   overlay     play: start with the developer overlay open
+//   shotFile    play (with frames): the last frame drawn as a PNG
+//   program     how the player called the program, so messages suggest commands that work as
+//               typed
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace app {
 
@@ -26,14 +25,7 @@ struct FrontEndOptions {
   int crowd = -1;
   bool overlay = false;
   std::string shotFile;
-
-  // False, with a message in `error`, for a missing or bad value.
-  static bool Extract(std::vector<std::string>& argv, FrontEndOptions& out, std::string& error);
-  // "WxH" with both between 16 and 8192.
-  static bool ParseSize(const std::string& text, int& width, int& height);
+  std::string program = "tycoon";
 };
-
-// The usage lines of the front end's commands and options.
-extern const char* const kFrontEndUsage;
 
 }  // namespace app

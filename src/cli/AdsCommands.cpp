@@ -79,9 +79,9 @@ void RegisterAdsCommands(ScenarioRunner& runner) {
       ads.settings().fillRate = static_cast<float>(rate);
     } else if (verb == "reward-delay") {
       Expect(a, 2, 2, "ads reward-delay SECONDS");
-      double s = ParseNumber(a[2], "the reward delay");
+      const float s = ParseFloat(a[2], "the reward delay");
       if (s < 0) Fail("the reward delay must be 0 or more");
-      ads.settings().rewardDelaySeconds = static_cast<float>(s);
+      ads.settings().rewardDelaySeconds = s;
     } else if (verb == "play") {
       Expect(a, 2, 2, "ads play TYPE");
       auto type = ParseWatchVedioType(a[2]);

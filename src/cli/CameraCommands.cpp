@@ -34,8 +34,7 @@ std::string Format(const engine::Vector3& v) {
 }
 
 engine::Vector2 Point(const ScenarioRunner::Args& a, std::size_t at) {
-  return {static_cast<float>(ParseNumber(a[at], "X")),
-          static_cast<float>(ParseNumber(a[at + 1], "Y"))};
+  return {ParseScreenCoordinate(a[at], "X"), ParseScreenCoordinate(a[at + 1], "Y")};
 }
 
 }  // namespace
@@ -60,8 +59,7 @@ void RegisterCameraCommands(ScenarioRunner& runner) {
   runner.AddCommand("drag", [&runner](const ScenarioRunner::Args& a) {
     Expect(a, 5, 5, "drag X1 Y1 X2 Y2 FRAMES");
     const engine::Vector2 from = Point(a, 1), to = Point(a, 3);
-    const long long frames = ParseInteger(a[5], "FRAMES");
-    if (frames < 1) Fail("drag needs at least 1 frame");
+    const long long frames = runner.ParseFrames(a[5], "FRAMES", 1, "drag needs at least 1 frame");
     auto& input = runner.session().scene().input();
     input.PressPointer(from);
     input.touches.push_back({0, from, {0, 0}, engine::TouchPhase::Began});

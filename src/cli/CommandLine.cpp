@@ -1,73 +1,188 @@
-// Options shared by the commands: --data-dir, --save, --seed.
+// The command line's frame: the `tycoon` app with `help`, the shared game options, the typed
+// option helpers, and Main, which turns every outcome into a message and an exit code.
 #include "cli/CommandLine.h"
 
-#include <charconv>
+#include <exception>
+#include <ostream>
+
+#include "cli/NumberText.h"
 
 namespace cli {
+namespace {
 
-const char* const kUsage =
-    "usage: tycoon COMMAND [OPTIONS]\n"
-    "commands:\n"
-    "  play                 start the game\n"
-    "  run FILE|-           run a scenario script (one command per line) headless\n"
-    "  save info|export|import\n"
-    "                       show the save, export it as one line of text, import such a\n"
-    "                       text (tycoon save help for more)\n"
-    "  help                 this text\n"
-    "options:\n"
-    "  --data-dir DIR       the game's data folder (default: data/ next to the executable)\n"
-    "  --save PATH          the save file (default for play: the user's data folder;\n"
-    "                       for run: kept in memory)\n"
-    "  --seed N             seed of the game's random numbers (default 1)\n";
+constexpr int kWrongCall = 2;
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argv,
-                                            std::string& error) {
-  CommandLine cl;
-  for (std::size_t i = 0; i < argv.size(); ++i) {
-    const std::string& a = argv[i];
-    auto value = [&](const char* name) -> const std::string* {
-      if (i + 1 >= argv.size()) {
-        error = std::string(name) + " needs a value";
-        return nullptr;
-      }
-      return &argv[++i];
-    };
-    if (a == "--data-dir") {
-      const std::string* v = value("--data-dir");
-      if (!v) return std::nullopt;
-      cl.session.dataDir = *v;
-    } else if (a == "--save") {
-      const std::string* v = value("--save");
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--save needs a file path";
-        return std::nullopt;
-      }
-      cl.session.savePath = *v;
-      cl.saveGiven = true;
-    } else if (a == "--seed") {
-      const std::string* v = value("--seed");
-      if (!v) return std::nullopt;
-      std::uint64_t seed = 0;
-      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
-      if (ec != std::errc() || p != v->data() + v->size()) {
-        error = "--seed needs a whole number 0 or above, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      cl.session.seed = seed;
-    } else if (a == "-h" || a == "--help") {
-      cl.command = "help";
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      error = "unknown option " + a;
-      return std::nullopt;
-    } else if (cl.command.empty()) {
-      cl.command = a;
-    } else {
-      cl.args.push_back(a);
+// "tycoon run", for the command the parse had reached when it failed.
+std::string CommandPath(const CLI::App& top) {
+  std::string path = top.get_name();
+  const CLI::App* at = &top;
+  for (;;) {
+    auto chosen = at->get_subcommands();
+    if (chosen.empty()) break;
+    at = chosen.front();
+    path += " " + at->get_name();
+  }
+  return path;
+}
+
+}  // namespace
+
+CommandLine::CommandLine()
+    : app_("A water park and a city street: the idle tycoon game.", "tycoon") {
+  app_.require_subcommand(0, 1);
+  AddGameOptions(app_);
+  CLI::App& help =
+      AddCommand("help", "Show this text, or the help of COMMAND", [this](CommandContext& ctx) {
+        if (helpTopic_.empty()) {
+          // app_.help() would give the help of `help` itself, the command chosen.
+          ctx.out << app_.get_formatter()->make_help(&app_, "tycoon", CLI::AppFormatMode::Normal);
+          return 0;
+        }
+        const CLI::App* command = nullptr;
+        try {
+          command = app_.get_subcommand(helpTopic_);
+        } catch (const CLI::OptionNotFound&) {
+        }
+        if (command) {
+          ctx.out << command->help("tycoon");
+          return 0;
+        }
+        ctx.err << "tycoon help: there is no command \"" << helpTopic_
+                << "\"\nRun 'tycoon --help' for more information.\n";
+        return kWrongCall;
+      });
+  help.add_option("COMMAND", helpTopic_, "A command");
+}
+
+CLI::App& CommandLine::AddCommand(const std::string& name, const std::string& description,
+                                  Action action) {
+  return AddCommand(app_, name, description, std::move(action));
+}
+
+CLI::App& CommandLine::AddCommand(CLI::App& parent, const std::string& name,
+                                  const std::string& description, Action action) {
+  CLI::App* command = parent.add_subcommand(name, description);
+  actions_.emplace_back(command, std::move(action));
+  return *command;
+}
+
+void CommandLine::AddGameOptions(CLI::App& command) {
+  command
+      .add_option("--data-dir", game_.session.dataDir,
+                  "The game's data folder, with ExcelData/ (default: data/ by the program)")
+      ->type_name("DIR");
+  command
+      .add_option_function<std::string>(
+          "--save",
+          [this](const std::string& path) {
+            if (path.empty()) throw CLI::ValidationError("--save", "needs a file path");
+            game_.session.savePath = path;
+            game_.saveGiven = true;
+          },
+          "The save file (default: play the player's own, the rest one in memory)")
+      ->type_name("PATH");
+  AddSeedOption(command, "--seed", game_.session.seed,
+                "Seed of the game's random numbers (default 1)");
+}
+
+int CommandLine::Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                      std::ostream& err) {
+  CommandContext ctx{in, out, err, args.empty() ? std::string("tycoon") : args.front()};
+  // Set last, so that the commands (which copy their parent's settings) do not repeat it.
+  app_.footer("Run 'tycoon COMMAND --help' for the options of a command.");
+  try {
+    // CLI11 takes the arguments last first, without the program.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();
+    app_.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << app_.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app_.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    const std::string path = CommandPath(app_);
+    err << path << ": " << e.what() << "\nRun '" << path << " --help' for more information.\n";
+    return kWrongCall;
+  }
+  // A command is added after the one it stands under, so the last one chosen is the deepest.
+  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
+    auto& [command, action] = *it;
+    if (!command->parsed() || !action) continue;
+    try {
+      return action(ctx);
+    } catch (const std::exception& e) {
+      err << "tycoon " << command->get_name() << ": " << e.what() << "\n";
+      return 1;
     }
   }
-  if (cl.command.empty()) cl.command = "help";
-  return cl;
+  out << app_.help();
+  return 0;
+}
+
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name,
+                                  std::function<void(long long)> store, long long min,
+                                  long long max, const std::string& description) {
+  return command
+      .add_option_function<std::string>(
+          name,
+          [store = std::move(store), name, min, max](const std::string& text) {
+            auto v = ReadWholeNumber(text);
+            if (!v || *v < min || *v > max) {
+              throw CLI::ValidationError(name, "needs a whole number from " + std::to_string(min) +
+                                                   " to " + std::to_string(max) + ", not \"" +
+                                                   text + "\"");
+            }
+            store(*v);
+          },
+          description)
+      ->type_name("N");
+}
+
+CLI::Option* AddSeedOption(CLI::App& command, const std::string& name, std::uint64_t& target,
+                           const std::string& description) {
+  return command
+      .add_option_function<std::string>(
+          name,
+          [&target, name](const std::string& text) {
+            auto v = ReadUnsignedNumber(text);
+            if (!v) {
+              throw CLI::ValidationError(
+                  name,
+                  "needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+            }
+            target = *v;
+          },
+          description)
+      ->type_name("N");
+}
+
+CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, double& target, double min,
+                             double max, const std::string& description) {
+  return command
+      .add_option_function<std::string>(
+          name,
+          [&target, name, min, max](const std::string& text) {
+            auto v = ReadNumber(text);
+            if (!v || *v < min || *v > max) {
+              throw CLI::ValidationError(name, "needs a number from " + NumberText(min) + " to " +
+                                                   NumberText(max) + ", not \"" + text + "\"");
+            }
+            target = *v;
+          },
+          description)
+      ->type_name("X");
+}
+
+CLI::Validator ScenarioFileCheck(bool orStdin) {
+  return CLI::Validator(
+      [orStdin](std::string& file) -> std::string {
+        if (orStdin && file == "-") return "";
+        if (file.empty()) return "needs a file name";
+        return CLI::ExistingFile(file);
+      },
+      "");
 }
 
 }  // namespace cli

@@ -16,7 +16,7 @@ void RegisterEconomyCommands(ScenarioRunner& runner) {
   runner.AddCommand("coins", [&runner](const ScenarioRunner::Args& a) {
     CoinsController& coins = CoinsController::Instance();
     if (a.size() == 3 && a[1] == "set") {
-      coins.SetCoins(static_cast<float>(ParseNumber(a[2], "the balance")));
+      coins.SetCoins(ParseFloat(a[2], "the balance"));
       return;
     }
     Expect(a, 0, 0, "coins | coins set N");

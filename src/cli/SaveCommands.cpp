@@ -9,9 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
+#include "cli/Commands.h"
+#include "cli/DataFolderCheck.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FolderResourceLoader.h"
 #include "engine/core/QuotedText.h"
@@ -26,17 +29,6 @@
 #include "scene/GameSession.h"
 
 namespace cli {
-
-const char* const kSaveUsage =
-    "usage: tycoon save info [--save PATH]\n"
-    "       tycoon save export [--save PATH] [OUT|-]\n"
-    "       tycoon save import [--save PATH] [--data-dir DIR] IN|-\n"
-    "  info     what the save holds: each world's coins and levels, the level-up, the park\n"
-    "           stages, the settings, the leaving time, and the backups beside it\n"
-    "  export   the whole save as one line of text, to OUT or (- or none) standard output\n"
-    "  import   replace the save with such a text, from IN or (-) standard input, after\n"
-    "           checking it whole; the save it replaces is kept as the newest backup\n"
-    "  --save PATH   the save file (default: the player's own save)\n";
 
 namespace {
 
@@ -292,10 +284,8 @@ std::string ReadAll(std::istream& in) {
 
 std::optional<SavedLevelLimits> LoadLevelLimits(const fs::path& dataDir, std::string& problem) {
   const fs::path dir = dataDir.empty() ? scene::GameSession::DefaultDataDir() : dataDir;
-  std::error_code ec;
-  if (!fs::is_directory(dir / "ExcelData", ec)) {
-    problem = "the game's tables are not in " + dir.string() +
-              " (no ExcelData folder there; give the data folder with --data-dir DIR)";
+  if (std::string missing = DataFolderProblem(dir); !missing.empty()) {
+    problem = missing + " (give the game's data folder with --data-dir DIR)";
     return std::nullopt;
   }
   engine::FolderResourceLoader loader(dir);
@@ -462,33 +452,76 @@ int SaveImport(const SaveCommandOptions& options, const std::string& source, std
   return 0;
 }
 
-int RunSaveCommand(const std::vector<std::string>& args, const SaveCommandOptions& options,
-                   std::istream& in, std::ostream& out, std::ostream& err) {
-  const std::string sub = args.empty() ? "" : args[0];
-  const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
-  auto wrong = [&](const std::string& why) {
-    err << "tycoon save: " << why << "\n" << kSaveUsage;
-    return 2;
-  };
-  if (sub == "help") {
-    out << kSaveUsage;
-    return 0;
-  }
-  if (sub == "info") {
-    if (!rest.empty()) return wrong("info takes no argument, not " + Shown(rest[0]));
-    engine::SystemClock clock;
-    return SaveInfo(options, clock, out, err);
-  }
-  if (sub == "export") {
-    if (rest.size() > 1) return wrong("export takes at most one file, OUT or -");
-    return SaveExport(options, rest.empty() ? "-" : rest[0], out, err);
-  }
-  if (sub == "import") {
-    if (rest.size() != 1) return wrong("import takes one file, IN or - for standard input");
-    return SaveImport(options, rest[0], in, out, err);
-  }
-  if (sub.empty()) return wrong("give info, export or import");
-  return wrong("unknown save command " + Shown(sub));
+namespace {
+
+// --save and --data-dir on one save command, read into the command line's game options like
+// the other commands' (so they may also stand before the command).
+void AddSaveOptions(CLI::App& command, GameOptions& game, bool dataDir) {
+  command
+      .add_option_function<std::string>(
+          "--save",
+          [&game](const std::string& path) {
+            if (path.empty()) throw CLI::ValidationError("--save", "needs a file path");
+            game.session.savePath = path;
+            game.saveGiven = true;
+          },
+          "The save file (default: the player's own save)")
+      ->type_name("PATH");
+  command
+      .add_option("--data-dir", game.session.dataDir,
+                  dataDir ? "The game's data folder, whose tables give the levels a save may "
+                            "hold (default: data/ by the program)"
+                          : "The game's data folder, for checking the levels (default: data/ by "
+                            "the program)")
+      ->type_name("DIR");
+}
+
+SaveCommandOptions OptionsOf(const GameOptions& game) {
+  return {game.session.savePath, game.session.dataDir};
+}
+
+}  // namespace
+
+void AddSaveCommands(CommandLine& commandLine) {
+  CLI::App& save = commandLine.AddCommand(
+      "save", "Show the save, export it as one line of text, or import such a text", nullptr);
+  save.require_subcommand(1);
+
+  CLI::App& info = commandLine.AddCommand(
+      save, "info",
+      "Show what the save holds (coins and levels of each world, the level-up, the park "
+      "stages, the settings, the leaving time) and the backups beside it; changes nothing",
+      [&commandLine](CommandContext& ctx) {
+        engine::SystemClock clock;
+        return SaveInfo(OptionsOf(commandLine.game()), clock, ctx.out, ctx.err);
+      });
+  AddSaveOptions(info, commandLine.game(), false);
+
+  auto target = std::make_shared<std::string>("-");
+  CLI::App& exporting = commandLine.AddCommand(
+      save, "export",
+      "Write the whole save as one line of text to OUT, or to standard output (- or none); "
+      "changes nothing",
+      [&commandLine, target](CommandContext& ctx) {
+        return SaveExport(OptionsOf(commandLine.game()), *target, ctx.out, ctx.err);
+      });
+  exporting.add_option("OUT", *target, "The file to write, or - for standard output")
+      ->type_name("");
+  AddSaveOptions(exporting, commandLine.game(), false);
+
+  auto source = std::make_shared<std::string>();
+  CLI::App& importing = commandLine.AddCommand(
+      save, "import",
+      "Replace the save with a text from IN (- for standard input), checked whole first; the "
+      "save it replaces is kept as the newest backup",
+      [&commandLine, source](CommandContext& ctx) {
+        return SaveImport(OptionsOf(commandLine.game()), *source, ctx.in, ctx.out, ctx.err);
+      });
+  importing.add_option("IN", *source, "The text's file, or - for standard input")
+      ->required()
+      ->type_name("")
+      ->check(ScenarioFileCheck(true));
+  AddSaveOptions(importing, commandLine.game(), true);
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 //  - import checks a text whole before it touches anything, then replaces the save with it in
 //    one transaction, after keeping the save it replaces as the newest backup. A save that a
 //    running game holds is never touched.
+// The command line's `save` and its subcommands are added by AddSaveCommands (Commands.h).
 // Exit codes: 0 done, 1 failed (with a message on the error stream), 2 a wrong call.
 #pragma once
 
@@ -13,7 +14,6 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "game/frame/SaveKeyRanges.h"
@@ -39,11 +39,5 @@ int SaveImport(const SaveCommandOptions& options, const std::string& source, std
 // with `problem` saying why they cannot be read.
 std::optional<SavedLevelLimits> LoadLevelLimits(const std::filesystem::path& dataDir,
                                                 std::string& problem);
-
-// `save SUBCOMMAND ARGS...` from the command line's words after "save".
-int RunSaveCommand(const std::vector<std::string>& args, const SaveCommandOptions& options,
-                   std::istream& in, std::ostream& out, std::ostream& err);
-
-extern const char* const kSaveUsage;
 
 }  // namespace cli

@@ -16,8 +16,15 @@ class ScenarioRunner;
 // Fails with "usage: ..." unless the command has between min and max arguments.
 void Expect(const std::vector<std::string>& args, std::size_t min, std::size_t max,
             const char* usage);
+// Numbers as NumberText reads them; each fails with a message naming `what` and the text.
 double ParseNumber(const std::string& s, const char* what);
+// A number a float holds: no quiet infinity for 1e39.
+float ParseFloat(const std::string& s, const char* what);
+// A screen position in pixels; any finite number, one beyond a float's range kept as far off the
+// screen as a float goes.
+float ParseScreenCoordinate(const std::string& s, const char* what);
 long long ParseInteger(const std::string& s, const char* what);
+long long ParseInteger(const std::string& s, const char* what, long long min, long long max);
 
 void RegisterAreaCommands(ScenarioRunner& runner);
 

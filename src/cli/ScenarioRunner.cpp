@@ -1,12 +1,17 @@
 // Scenario commands.
 #include "cli/ScenarioRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
+#include "cli/DataFolderCheck.h"
+#include "cli/NumberText.h"
 #include "cli/ScenarioCommands.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -25,29 +30,48 @@ void Expect(const std::vector<std::string>& a, std::size_t min, std::size_t max,
 }
 
 double ParseNumber(const std::string& s, const char* what) {
-  double v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) {
-    Fail(std::string(what) + " must be a number, not \"" + s + "\"");
+  auto v = ReadNumber(s);
+  if (!v) Fail(std::string(what) + " must be a number, not \"" + s + "\"");
+  return *v;
+}
+
+float ParseFloat(const std::string& s, const char* what) {
+  const double v = ParseNumber(s, what);
+  if (std::abs(v) > std::numeric_limits<float>::max()) {
+    Fail(std::string(what) + " must be a number a float holds (-3.4e38 to 3.4e38), not \"" + s +
+         "\"");
   }
-  return v;
+  return static_cast<float>(v);
+}
+
+float ParseScreenCoordinate(const std::string& s, const char* what) {
+  // Beyond a float's range a point is far off the screen either way; it stays off it.
+  const double limit = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(ParseNumber(s, what), -limit, limit));
 }
 
 long long ParseInteger(const std::string& s, const char* what) {
-  long long v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) {
-    Fail(std::string(what) + " must be a whole number, not \"" + s + "\"");
+  auto v = ReadWholeNumber(s);
+  if (!v) Fail(std::string(what) + " must be a whole number, not \"" + s + "\"");
+  return *v;
+}
+
+long long ParseInteger(const std::string& s, const char* what, long long min, long long max) {
+  auto v = ReadWholeNumber(s);
+  if (!v || *v < min || *v > max) {
+    Fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+         std::to_string(max) + ", not \"" + s + "\"");
   }
-  return v;
+  return *v;
 }
 
 std::vector<std::string> ScenarioRunner::Split(const std::string& line) {
   std::vector<std::string> words;
   std::size_t i = 0;
+  auto blank = [&](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= line.size()) break;
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i >= line.size() || line[i] == '#') break;
     std::string word;
     if (line[i] == '"') {
       std::size_t end = line.find('"', i + 1);
@@ -55,7 +79,7 @@ std::vector<std::string> ScenarioRunner::Split(const std::string& line) {
       word = line.substr(i + 1, end - i - 1);
       i = end + 1;
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+      while (i < line.size() && !blank(line[i]) && line[i] != '#') word += line[i++];
     }
     words.push_back(std::move(word));
   }
@@ -69,37 +93,94 @@ std::string ScenarioRunner::FormatFloat(float v) {
 }
 
 ScenarioRunner::ScenarioRunner(scene::SessionOptions options, std::ostream& out) : out_(out) {
+  const std::filesystem::path dataDir =
+      options.dataDir.empty() ? scene::GameSession::DefaultDataDir() : options.dataDir;
+  if (std::string problem = DataFolderProblem(dataDir); !problem.empty()) {
+    throw DataFolderError(problem);
+  }
   engine::Debug::Clear();
   session_ = std::make_unique<scene::GameSession>(std::move(options));
   session_->Start();
   Register();
+  Frames(1);  // the start-up frame
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
 
+void ScenarioRunner::StartGame() {
+  session_->Start();
+  Frames(1);
+}
+
 int ScenarioRunner::Run(std::istream& in, const std::string& sourceName, std::ostream& err) {
-  std::string line;
+  // Lines run as they are read, so that `run -` answers each typed line at once; a repeat
+  // block is read to its `end` first.
+  std::vector<ScriptLine> block;
+  std::vector<std::size_t> open;  // the repeat lines in `block` whose `end` is still to come
+  std::string text;
   int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    try {
-      Execute(line);
-    } catch (const ScenarioError& e) {
-      err << sourceName << ":" << number << ": " << e.what() << "\n";
-      return 1;
-    } catch (const std::exception& e) {
-      // The game itself failed (a missing table record, a broken scene): say where.
-      err << sourceName << ":" << number << ": the game stopped: " << e.what() << "\n";
-      return 1;
+  try {
+    while (std::getline(in, text)) {
+      line_ = ++number;
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      const std::vector<std::string> words = Split(text);
+      const std::string first = words.empty() ? std::string() : words[0];
+      if (first == "repeat") {
+        Expect(words, 1, 1, "repeat N ... end");
+        const long long times = ParseInteger(words[1], "the repeat count", 0, 1000000);
+        open.push_back(block.size());
+        block.push_back({number, text, times, 0});
+      } else if (first == "end") {
+        Expect(words, 0, 0, "end (of a repeat N block)");
+        if (open.empty()) Fail("end without a repeat N before it");
+        block[open.back()].end = block.size();
+        block.push_back({number, text, 0, 0});
+        open.pop_back();
+        if (open.empty()) {
+          RunLines(block, 0, block.size());
+          block.clear();
+        }
+      } else if (!open.empty()) {
+        block.push_back({number, text, 0, 0});
+      } else {
+        Execute(text);
+      }
     }
+    if (!open.empty()) {
+      line_ = block[open.back()].number;
+      Fail("this repeat has no end");
+    }
+  } catch (const ScenarioError& e) {
+    err << sourceName << ":" << line_ << ": " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    // The game itself failed (a missing table record, a broken scene): say where.
+    err << sourceName << ":" << line_ << ": the game stopped: " << e.what() << "\n";
+    return 1;
   }
   return 0;
 }
 
-void ScenarioRunner::Execute(const std::string& rawLine) {
-  std::string line = rawLine.substr(0, rawLine.find('#'));
+void ScenarioRunner::RunLines(const std::vector<ScriptLine>& lines, std::size_t from,
+                              std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    const ScriptLine& line = lines[i];
+    if (line.end > i) {  // a repeat: its body, then on after its `end`
+      for (long long k = 0; k < line.repeats; ++k) RunLines(lines, i + 1, line.end);
+      i = line.end;
+      continue;
+    }
+    line_ = line.number;
+    Execute(line.text);
+  }
+}
+
+void ScenarioRunner::Execute(const std::string& line) {
   auto words = Split(line);
   if (words.empty()) return;
+  if (words[0] == "repeat" || words[0] == "end") {
+    Fail("repeat N ... end blocks run only in a script (ScenarioRunner::Run)");
+  }
   auto it = commands_.find(words[0]);
   if (it == commands_.end()) Fail("unknown command \"" + words[0] + "\"");
   it->second(words);
@@ -111,8 +192,20 @@ void ScenarioRunner::AddCommand(const std::string& name, Handler handler) {
   }
 }
 
-void ScenarioRunner::Frames(int n) {
-  for (int i = 0; i < n; ++i) session_->Tick(dt_);
+void ScenarioRunner::Frames(long long n) {
+  for (long long i = 0; i < n; ++i) session_->Tick(dt_);
+}
+
+long long ScenarioRunner::ParseFrames(const std::string& s, const char* what, long long min,
+                                      const char* tooFew) const {
+  const long long n = ParseInteger(s, what);
+  if (n < min) Fail(tooFew);
+  const auto most = static_cast<long long>(kMaxAdvanceSeconds / dt_);
+  if (n > most) {
+    Fail(std::string(what) + " must be at most " + std::to_string(most) +
+         " (a game year of frames at dt " + FormatFloat(dt_) + "), not \"" + s + "\"");
+  }
+  return n;
 }
 
 void ScenarioRunner::AdvanceTime(double seconds) {
@@ -176,25 +269,30 @@ void ScenarioRunner::PrintNewLog() {
 void ScenarioRunner::Register() {
   commands_["seed"] = [](const Args& a) {
     Expect(a, 1, 1, "seed N");
-    engine::Random::InitState(static_cast<std::uint64_t>(ParseInteger(a[1], "the seed")));
+    auto seed = ReadUnsignedNumber(a[1]);
+    if (!seed) {
+      Fail("the seed must be a whole number from 0 to 18446744073709551615, not \"" + a[1] + "\"");
+    }
+    engine::Random::InitState(*seed);
   };
   commands_["dt"] = [this](const Args& a) {
     Expect(a, 1, 1, "dt SECONDS");
     double v = ParseNumber(a[1], "dt");
-    if (v <= 0 || v > 1) Fail("dt must be above 0 and at most 1 second");
+    if (v < kMinDt || v > 1) Fail("dt must be from 0.0001 to 1 second, not " + a[1]);
     dt_ = static_cast<float>(v);
   };
   commands_["advance"] = [this](const Args& a) {
     Expect(a, 1, 1, "advance SECONDS");
     double v = ParseNumber(a[1], "the time");
     if (v < 0) Fail("advance needs a time of 0 or more");
+    if (v > kMaxAdvanceSeconds) {
+      Fail("advance runs at most a game year (31536000 seconds) at a time, not " + a[1]);
+    }
     AdvanceTime(v);
   };
   commands_["frames"] = [this](const Args& a) {
     Expect(a, 1, 1, "frames N");
-    long long n = ParseInteger(a[1], "the frame count");
-    if (n < 0) Fail("frames needs a count of 0 or more");
-    Frames(static_cast<int>(n));
+    Frames(ParseFrames(a[1], "the frame count", 0, "frames needs a count of 0 or more"));
   };
   commands_["store"] = [this](const Args& a) {
     if (a.size() < 2) Fail("usage: store set|get|dump ...");
@@ -213,14 +311,15 @@ void ScenarioRunner::Register() {
     const std::string& type = a[3];
     const std::string& value = a[4];
     if (type == "int") {
-      int v = static_cast<int>(ParseInteger(value, "an int value"));
+      const int v = static_cast<int>(ParseInteger(
+          value, "an int value", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
       if (verb == "set") {
         s.SetInt(key, v);
       } else {
         out_ << key << "=" << s.GetInt(key, v) << "\n";
       }
     } else if (type == "float") {
-      float v = static_cast<float>(ParseNumber(value, "a float value"));
+      const float v = ParseFloat(value, "a float value");
       if (verb == "set") {
         s.SetFloat(key, v);
       } else {
@@ -270,13 +369,13 @@ void ScenarioRunner::Register() {
   commands_["restart"] = [this](const Args& a) {
     Expect(a, 0, 0, "restart");
     session_->Quit();
-    session_->Start();
     owedTime_ = 0;
+    StartGame();
   };
   commands_["start"] = [this](const Args& a) {
     Expect(a, 0, 0, "start");
     if (session_->running()) Fail("the game is already running");
-    session_->Start();
+    StartGame();
   };
   commands_["tree"] = [this](const Args& a) {
     Expect(a, 0, 1, "tree [PATH]");
@@ -288,14 +387,13 @@ void ScenarioRunner::Register() {
   };
   commands_["touch"] = [this](const Args& a) {
     Expect(a, 2, 3, "touch X Y [FRAMES]");
-    engine::Vector2 at(static_cast<float>(ParseNumber(a[1], "X")),
-                       static_cast<float>(ParseNumber(a[2], "Y")));
-    long long frames = a.size() == 4 ? ParseInteger(a[3], "FRAMES") : 1;
-    if (frames < 1) Fail("touch needs at least 1 frame");
+    const engine::Vector2 at(ParseScreenCoordinate(a[1], "X"), ParseScreenCoordinate(a[2], "Y"));
+    const long long frames =
+        a.size() == 4 ? ParseFrames(a[3], "FRAMES", 1, "touch needs at least 1 frame") : 1;
     auto& input = session_->scene().input();
     input.PressPointer(at);
     input.touches.push_back({0, at, {0, 0}, engine::TouchPhase::Began});
-    Frames(static_cast<int>(frames));
+    Frames(frames);
     input.ReleasePointer();
     for (auto& t : input.touches) t.phase = engine::TouchPhase::Ended;
     Frames(1);

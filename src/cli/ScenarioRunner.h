@@ -1,6 +1,12 @@
 // The scenario runner: drives the real game headless from a script of one command per line and
 // prints deterministic results, for tests, for reproducing a bug and for checking a change by
-// hand. `#` starts a comment. A bad command stops the run with its line number.
+// hand. `#` starts a comment (not inside "double quotes"); lines may end in CRLF. `repeat N`
+// ... `end` runs the lines between N times (blocks may nest). A bad command stops the run with
+// its line number.
+//
+// The game runs its first frame (the tables load in it) as soon as it starts, here and after
+// `restart` and `start`, so every command meets a game that is up. Saved values a script wants
+// the start-up to read are set and then `restart`ed.
 #pragma once
 
 #include <functional>
@@ -23,6 +29,7 @@ class ScenarioError : public std::runtime_error {
 
 class ScenarioRunner {
  public:
+  // Throws DataFolderError, before the save is opened, when the data folder lacks a table.
   ScenarioRunner(scene::SessionOptions options, std::ostream& out);
   ~ScenarioRunner();
 
@@ -39,19 +46,39 @@ class ScenarioRunner {
   using Handler = std::function<void(const Args&)>;
   void AddCommand(const std::string& name, Handler handler);
   // Runs whole frames of the current dt.
-  void Frames(int n);
+  void Frames(long long n);
+  // A frame count `what` of at least `min` (else fails with `tooFew`), and no more frames of
+  // the current dt than a game year.
+  long long ParseFrames(const std::string& s, const char* what, long long min,
+                        const char* tooFew) const;
 
   // The object a PATH argument names: a path "a/b/c" from a scene root (inactive objects
   // too), or "@NAME", the one live object of that name; fails when there is none or several.
   engine::GameObject& RequireObject(const std::string& path);
 
-  // Splits a line into words; "double quoted" words may hold blanks.
+  // Splits a line into words; "double quoted" words may hold blanks and #, an unquoted #
+  // starts a comment.
   static std::vector<std::string> Split(const std::string& line);
+
+  // The most game time one command may run: a game year. Beyond it a run would take hours
+  // (and far beyond, never end as the owed time stops shrinking).
+  static constexpr double kMaxAdvanceSeconds = 365.0 * 24 * 3600;
+  // The shortest frame: below it `advance` would run billions of frames per game second.
+  static constexpr double kMinDt = 1e-4;
   // Shortest text that reads back as the same float.
   static std::string FormatFloat(float v);
 
  private:
+  struct ScriptLine {
+    int number;
+    std::string text;
+    long long repeats;  // for a `repeat N` line
+    std::size_t end;    // for a `repeat N` line: the index of its `end`
+  };
   void Register();
+  void StartGame();
+  // Runs lines[from, to), nested blocks their counts of times.
+  void RunLines(const std::vector<ScriptLine>& lines, std::size_t from, std::size_t to);
   void AdvanceTime(double seconds);
   void PrintTree(const engine::GameObject& obj, int depth);
   void PrintNewLog();
@@ -62,6 +89,7 @@ class ScenarioRunner {
   float dt_ = 1.0f / 60;
   double owedTime_ = 0;  // game time asked for but not yet run (less than a frame)
   std::size_t logMark_ = 0;
+  int line_ = 0;  // the script line being carried out, for messages
 };
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include "scene/ParkBuilder.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/waterpark/EndPoint.h"
 #include "game/waterpark/FollowCameraEffects.h"
 #include "game/waterpark/LVController.h"
+#include "game/waterpark/ParkStage.h"
 #include "game/waterpark/PlayerDeathController_LV.h"
 #include "game/waterpark/PlayerManager.h"
 #include "game/waterpark/PlayerWaterPark_LV.h"
@@ -63,43 +65,101 @@ const Color kSite = Color::FromBytes(200, 160, 110);
 const Color kCone = Color::FromBytes(255, 140, 30);
 const Color kFlag = Color::FromBytes(255, 60, 60);
 
-// Each stage's ride has its own colour and shape so a player tells them apart.
+// The stage's lot: what its construction site covers.
+const Vector3 kLotCentre{1.5f, 0, 3};
+constexpr float kLotWidth = 11.0f;  // along x
+constexpr float kLotDepth = 12.0f;  // along z
+// The ride's entrance at the front of the lot, where the queue ends.
+const Vector3 kEntrance{0, 0, -3};
+// What a tap on the stage hits: the lot and the zones at its entrance, as high as the tallest
+// ride (stage 2's slide tower with a rider on top).
+const float kTapFront = kEntrance.z - kZoneSize * 0.5f;
+const float kTapBack = kLotCentre.z + kLotDepth * 0.5f;
+constexpr float kTapHeight = 9.0f;
+
+// The rides. A wheel (stage 1's wheel, stage 6's bowl) spins its frame about the tower; a cabin
+// at the end of each arm is a seat. The raft floats round the pool; the zip line's hook runs
+// down the cable and back.
+enum class RideKind { Wheel, Slide, Raft, ZipLine };
+const Vector3 kFrameAt{0, 3.5f, 2.5f};  // the ride frame, above the tower
+constexpr float kArmLength = 5.0f;      // a wheel's seats sit at the ends of its arms ...
+constexpr float kSeatDrop = 0.6f;       // ... hanging this far below them
+const Vector3 kRaftStart{0, 0.35f, 0.5f};
+const Vector3 kHookStart{0, 5, 1};
+constexpr float kRideStartSize = 1.6f;
+
+// What a ride's riders wait for at the entrance: the tag of the ride's moving part, and where
+// the ride-start zone stands for it to pass through. Slides have none: the ride starts at
+// admission.
+struct RideStart {
+  const char* tag;
+  Vector3 at;
+};
+const RideStart* RideStartOf(RideKind kind) {
+  // The seat of the arm that points back at the entrance, the zone's base below its centre.
+  static const RideStart seat{
+      "Seat", kFrameAt + Vector3(0, -kSeatDrop - kRideStartSize * 0.5f, -kArmLength)};
+  static const RideStart raft{"Raft", kRaftStart};
+  static const RideStart hook{"Hook", kHookStart};
+  switch (kind) {
+    case RideKind::Wheel:
+      return &seat;
+    case RideKind::Raft:
+      return &raft;
+    case RideKind::ZipLine:
+      return &hook;
+    case RideKind::Slide:
+      break;
+  }
+  return nullptr;
+}
+
+// How each stage looks and where its visitors go. The rules' differences between the stages
+// (timings, boosts) are in ParkStage; these are the scene's.
 struct StageDesign {
   const char* rideName;
-  Color color;
+  RideKind ride;
+  Color color;  // the ride's
+  Color shirt;  // its visitors'
   // The visitor's walk in the stage frame: spawn point first. Zones sit on these points.
   std::vector<Vector3> path;
-  int queueAt, jumpAt, deathAt, endAt;  // indices into path; the last point is "Destroy"
-  // Stages whose riders wait at the entrance: the object the ride-start zone waits for.
-  const char* rideStartTag;  // nullptr: the ride starts at admission
+  int queueAt, jumpAt;  // indices into path; the last point is "Destroy"
+  // The fall chance, as a place along the path: 4.5 is halfway from point 4 to point 5.
+  float deathAt;
+  int endAt;
 };
 
 // The approach is the same everywhere: from the spawn point at the front left, along the front
 // path, then up to the ride's entrance at (0, 0, -3), where the queue forms behind the first.
 // Short on purpose: a new wave reaches the ride in about a second and a half.
 std::vector<Vector3> WithApproach(std::vector<Vector3> ride) {
-  std::vector<Vector3> p = {{-3.5f, 0, -7}, {0, 0, -7}, {0, 0, -3}};
+  std::vector<Vector3> p = {{-3.5f, 0, -7}, {0, 0, -7}, kEntrance};
   p.insert(p.end(), ride.begin(), ride.end());
   return p;
 }
 
+// A fall is decided well ahead of the end of the ride: the drop comes a fixed time after the
+// decision (0.4 s in most stages), and a rider must not reach "EndGame" first, at the 1.5 ×
+// pace of a tap burst or the speed reward, at any frame rate. That is more than 3 m of path from
+// the fall chance to the end of the ride in every stage.
 const std::array<StageDesign, 6>& Designs() {
   static const std::array<StageDesign, 6> designs = {{
-      // 1: the spinning wheel slide: up the tower, a hop into the flume, over the pool.
-      {"Wheel", Color::FromBytes(255, 90, 90),
+      // 1: the spinning wheel slide: up the tower, a hop into the flume, over the pool. The fall
+      // chance comes halfway down the flume from the hop, more than 5 m before the end.
+      {"Wheel", RideKind::Wheel, Color::FromBytes(255, 90, 90), Color::FromBytes(255, 80, 80),
        WithApproach({{0, 3, -0.5f},
                      {0, 3, 0.5f},
                      {1.5f, 1, 3},
                      {2, 0.3f, 4.5f},
                      {3.5f, 0, 5.5f},
                      {7, 0, 5.5f}}),
-       2, 4, 6, 7, "Seat"},
+       2, 4, 4.5f, 7},
       // 2: the tall slide: straight down the chute.
-      {"TallSlide", Color::FromBytes(255, 200, 40),
+      {"TallSlide", RideKind::Slide, Color::FromBytes(255, 200, 40), Color::FromBytes(255, 190, 0),
        WithApproach({{0, 6, 1}, {0, 6, 2}, {0, 2, 5}, {0, 0.3f, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6,
-       7, nullptr},
+       7},
       // 3: the spiral slide: round and round the tower.
-      {"Spiral", Color::FromBytes(160, 90, 255),
+      {"Spiral", RideKind::Slide, Color::FromBytes(160, 90, 255), Color::FromBytes(150, 80, 255),
        WithApproach({{0, 5, 1},
                      {2, 4, 3},
                      {0, 3, 5},
@@ -108,29 +168,49 @@ const std::array<StageDesign, 6>& Designs() {
                      {1, 0.3f, 5},
                      {4, 0, 7},
                      {8, 0, 7}}),
-       2, 3, 8, 9, nullptr},
+       2, 3, 8, 9},
       // 4: the raft ride: wait for the raft, float across the wave pool.
-      {"Raft", Color::FromBytes(60, 200, 120),
+      {"Raft", RideKind::Raft, Color::FromBytes(60, 200, 120), Color::FromBytes(40, 190, 110),
        WithApproach({{0, 0.3f, 0}, {0, 0.3f, 1}, {2, 0.3f, 4}, {0, 0.3f, 6}, {3, 0, 8}, {8, 0, 8}}),
-       2, 4, 6, 7, "Raft"},
+       2, 4, 6, 7},
       // 5: the zip line: hook on, fly over the pool.
-      {"ZipLine", Color::FromBytes(255, 120, 200),
-       WithApproach({{0, 5, 0}, {0, 5, 1}, {0, 3, 4}, {0, 1, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6, 7,
-       "Hook"},
+      {"ZipLine", RideKind::ZipLine, Color::FromBytes(255, 120, 200),
+       Color::FromBytes(255, 100, 190),
+       WithApproach({{0, 5, 0}, {0, 5, 1}, {0, 3, 4}, {0, 1, 7}, {3, 0, 8}, {8, 0, 8}}), 2, 4, 6,
+       7},
       // 6: the big bowl: whirl around the spinning bowl and drop out.
-      {"Bowl", Color::FromBytes(70, 130, 255),
+      {"Bowl", RideKind::Wheel, Color::FromBytes(70, 130, 255), Color::FromBytes(50, 120, 255),
        WithApproach(
            {{0, 3, 0}, {0, 3, 1}, {2, 2, 3}, {0, 1, 5}, {-1, 0.3f, 6}, {3, 0, 8}, {8, 0, 8}}),
-       2, 4, 7, 8, "Seat"},
+       2, 4, 7, 8},
   }};
   return designs;
+}
+
+const StageDesign& Design(int stage) {
+  return Designs()[static_cast<std::size_t>(stage)];
 }
 
 float StageX(int stage) {
   return kFirstStageX + kStageSpacing * static_cast<float>(stage);
 }
-std::string StageLayerName(int stage) {
-  return "3D-Trigger-Lv" + std::to_string(stage + 1);
+
+// The point `at` of a path counted in points: 4.5 is halfway from point 4 to point 5.
+Vector3 PathPoint(const std::vector<Vector3>& path, float at) {
+  const auto i = static_cast<std::size_t>(std::floor(at));
+  const float f = at - static_cast<float>(i);
+  if (f <= 0 || i + 1 >= path.size()) return path[i];
+  return path[i] + (path[i + 1] - path[i]) * f;
+}
+Vector3 PathPoint(const std::vector<Vector3>& path, int at) {
+  return path[static_cast<std::size_t>(at)];
+}
+
+// Where a fallen visitor's replacement figure climbs out: on the ground below the fall chance.
+Vector3 FallSpot(const StageDesign& d) {
+  Vector3 at = PathPoint(d.path, d.deathAt);
+  at.y = 0;
+  return at;
 }
 
 // ---------------------------------------------------------------- small builders
@@ -166,13 +246,18 @@ GameObject& Zone(Scene& s, const char* tag, GameObject& parent, int layer, Vecto
   return g;
 }
 
+// Whether an effect plays once or over and over, and whether it starts by itself.
+enum class Repeat { Once, Loop };
+enum class Starts { WhenPlayed, AtOnce };
+
 engine::ParticleSystem& Effect(Scene& s, const std::string& name, GameObject& parent, Vector3 at,
-                               Color color, float duration, bool loop, bool playOnAwake = false) {
+                               Color color, float duration, Repeat repeat,
+                               Starts starts = Starts::WhenPlayed) {
   GameObject& g = Empty(s, name, parent, at);
   auto* ps = g.AddComponent<engine::ParticleSystem>();
   ps->main.duration = duration;
-  ps->main.loop = loop;
-  ps->main.playOnAwake = playOnAwake;
+  ps->main.loop = repeat == Repeat::Loop;
+  ps->main.playOnAwake = starts == Starts::AtOnce;
   ps->main.startColor = color;
   ps->main.startSize = 0.5f;
   return *ps;
@@ -210,104 +295,51 @@ engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
   return *animator;
 }
 
-void AddVisitorBehaviour(GameObject& g, int stage, PlayerWaterPark*& out) {
-  switch (stage) {
-    case 0:
-      out = g.AddComponent<PlayerWaterPark_LV1>();
-      break;
-    case 1:
-      out = g.AddComponent<PlayerWaterPark_LV2>();
-      break;
-    case 2:
-      out = g.AddComponent<PlayerWaterPark_LV3>();
-      break;
-    case 3:
-      out = g.AddComponent<PlayerWaterPark_LV4>();
-      break;
-    case 4:
-      out = g.AddComponent<PlayerWaterPark_LV5>();
-      break;
-    default:
-      out = g.AddComponent<PlayerWaterPark_LV6>();
-      break;
-  }
-}
-
-void AddDeathBehaviour(GameObject& g, int stage) {
-  switch (stage) {
-    case 0:
-      g.AddComponent<PlayerDeathController_LV1>();
-      break;
-    case 1:
-      g.AddComponent<PlayerDeathController_LV2>();
-      break;
-    case 2:
-      g.AddComponent<PlayerDeathController_LV3>();
-      break;
-    case 3:
-      g.AddComponent<PlayerDeathController_LV4>();
-      break;
-    case 4:
-      g.AddComponent<PlayerDeathController_LV5>();
-      break;
-    default:
-      g.AddComponent<PlayerDeathController_LV6>();
-      break;
-  }
-}
-
 void AddBodyCollider(GameObject& g) {
   g.AddComponent<engine::BoxCollider>(Vector3(0.5f, 1.6f, 0.5f), Vector3(0, 0.8f, 0));
   g.AddComponent<engine::Rigidbody>()->isKinematic = true;
 }
 
-Color ShirtColor(int stage) {
-  static const Color shirts[] = {Color::FromBytes(255, 80, 80),   Color::FromBytes(255, 190, 0),
-                                 Color::FromBytes(150, 80, 255),  Color::FromBytes(40, 190, 110),
-                                 Color::FromBytes(255, 100, 190), Color::FromBytes(50, 120, 255)};
-  return shirts[stage];
-}
-
 // ---------------------------------------------------------------- templates
 
 const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage) {
-  const StageDesign& d = Designs()[static_cast<std::size_t>(stage)];
+  const StageDesign& d = Design(stage);
   // The path runs in the spawn point's frame.
   std::vector<Vector3> local;
   for (const Vector3& p : d.path) local.push_back(p - d.path.front());
+  const Color shirt = d.shirt;
   auto tmpl = std::make_shared<engine::Template>(
-      "PlayerLv" + std::to_string(stage + 1), [stage, local](GameObject& root) {
+      "PlayerLv" + std::to_string(stage + 1), [stage, local, shirt](GameObject& root) {
         Scene& s = root.scene();
         WalkPath(root, local);
         GameObject& player = Empty(s, "Player", root);
-        PlayerWaterPark* behaviour = nullptr;
-        AddVisitorBehaviour(player, stage, behaviour);
+        PlayerWaterPark* behaviour = AddPlayerWaterPark(player, stage);
         AddBodyCollider(player);
-        behaviour->animator = &Person(s, player, ShirtColor(stage));
+        behaviour->animator = &Person(s, player, shirt);
         behaviour->particleSystem = &Effect(s, "Splash", player, {0, 0.2f, 0},
-                                            Color::FromBytes(200, 240, 255), 0.8f, false);
+                                            Color::FromBytes(200, 240, 255), 0.8f, Repeat::Once);
         GameObject& speed = Empty(s, "PlayerSpeedSystem", player);
-        Effect(s, "Trail", speed, {0, 0.5f, -0.3f}, Color::FromBytes(255, 255, 255), 1, true, true);
+        Effect(s, "Trail", speed, {0, 0.5f, -0.3f}, Color::FromBytes(255, 255, 255), 1,
+               Repeat::Loop, Starts::AtOnce);
         behaviour->PlayerSpeedSystem = &speed;
-        behaviour->QueuePlayerInSystem = &Effect(s, "Reveal", player, {0, 1.0f, 0},
-                                                 Color::FromBytes(255, 240, 120), 0.6f, false);
+        behaviour->QueuePlayerInSystem = &Effect(
+            s, "Reveal", player, {0, 1.0f, 0}, Color::FromBytes(255, 240, 120), 0.6f, Repeat::Once);
       });
   return lib.Add("Park/PlayerLv" + std::to_string(stage + 1), std::move(tmpl));
 }
 
 // The replacement figure after a fall climbs out of the pool and walks to the stage's exit.
 const engine::Template& DeathTemplate(engine::TemplateLibrary& lib, int stage) {
-  const StageDesign& d = Designs()[static_cast<std::size_t>(stage)];
-  Vector3 start = d.path[static_cast<std::size_t>(d.deathAt)];
-  start.y = 0;
-  Vector3 exit = d.path.back();
+  const StageDesign& d = Design(stage);
+  const Vector3 start = FallSpot(d);
+  const Vector3 exit = d.path.back();
   std::vector<Vector3> local = {{0, 0, 0}, {exit.x - start.x - 1, 0, 0}, exit - start};
   auto tmpl = std::make_shared<engine::Template>(
       "DeathPlayerLv" + std::to_string(stage + 1), [stage, local](GameObject& root) {
         Scene& s = root.scene();
         WalkPath(root, local);
         GameObject& figure = Empty(s, "Figure", root);
-        AddDeathBehaviour(figure, stage);
+        AddPlayerDeathController(figure, stage);
         AddBodyCollider(figure);
         Person(s, figure, Color::FromBytes(90, 200, 255));
       });
@@ -315,11 +347,14 @@ const engine::Template& DeathTemplate(engine::TemplateLibrary& lib, int stage) {
 }
 
 // Side-queue visitors walk from the park gate toward the ticket booth and stand in line.
-const engine::Template& SideQueueTemplate(engine::TemplateLibrary& lib, bool left, int index) {
+enum class QueueSide { Left, Right };
+
+const engine::Template& SideQueueTemplate(engine::TemplateLibrary& lib, QueueSide side, int index) {
   static const Color shirts[] = {Color::FromBytes(255, 160, 60), Color::FromBytes(120, 220, 255),
                                  Color::FromBytes(255, 120, 160), Color::FromBytes(180, 255, 120)};
-  float side = left ? -1.0f : 1.0f;
-  std::vector<Vector3> path = {{0, 0, 0}, {side * 0.5f, 0, 6}, {side * 0.5f, 0, 14}};
+  const bool left = side == QueueSide::Left;
+  const float x = left ? -0.5f : 0.5f;
+  std::vector<Vector3> path = {{0, 0, 0}, {x, 0, 6}, {x, 0, 14}};
   std::string name = std::string(left ? "QueueLeft" : "QueueRight") + std::to_string(index);
   auto tmpl = std::make_shared<engine::Template>(name, [path, index](GameObject& root) {
     Scene& s = root.scene();
@@ -333,13 +368,26 @@ const engine::Template& SideQueueTemplate(engine::TemplateLibrary& lib, bool lef
 
 // ---------------------------------------------------------------- a stage
 
-struct StageParts {
-  GameObject* root;
-  GameObject* spawn;
-  GameObject* deathPoint;
-};
+// A moving part of a ride that sends the waiting rider off as it comes by.
+void MakeRideMover(GameObject& mover, const char* tag) {
+  mover.tag = tag;
+  mover.AddComponent<engine::Rigidbody>()->isKinematic = true;
+}
 
-void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage, LVController& lv) {
+// A ride part that travels along `waypoints` and back, forever; a still one waits at the
+// second waypoint, away from the entrance.
+void Shuttle(GameObject& mover, std::vector<Vector3> waypoints, float speed, RideMotion motion) {
+  auto& p = WalkPath(mover, waypoints);
+  p.speed = speed;
+  p.loops = -1;
+  if (motion == RideMotion::Still) {
+    p.autoPlay = false;
+    mover.transform().SetLocalPosition(waypoints[1]);
+  }
+}
+
+void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage, LVController& lv,
+                   RideMotion motion) {
   // The pool the riders splash into.
   Shape(s, "PoolEdge", build, PrimitiveType::Cube, {1.5f, 0.05f, 6}, {9, 0.3f, 6}, kPoolEdge);
   SetSurface(
@@ -347,71 +395,70 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
       engine::Surface::Water);
   // The tower and the ride's body.
   Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f}, d.color);
-  GameObject& frame = Empty(s, std::string("Frame") + d.rideName, build, {0, 3.5f, 2.5f});
+  GameObject& frame = Empty(s, std::string("Frame") + d.rideName, build, kFrameAt);
   auto* frameAnim = frame.AddComponent<engine::Animator>();
   frameAnim->AddState({"cube", 0.5f, false, "", {}});
   lv.FrameAnima = frameAnim;
   lv.FrameStrategy = &frame;
-  switch (stage) {
-    case 0:
-    case 5: {
-      // A wheel (stage 1) or a bowl (stage 6) that spins; its seat passes the ride-start zone.
+  switch (d.ride) {
+    case RideKind::Wheel: {
+      // The frame spins at the stage's resting speed, which its boosts raise.
       auto* rot = frame.AddComponent<Rotation>();
       rot->AType = RotationType::y;
-      rot->speed = stage == 0 ? 1.0f : 2.0f;
+      rot->speed = ParkStage::Of(stage).frameSpeedOff;
+      if (motion == RideMotion::Still) {
+        // Stopped with its arms off the entrance, so no seat rests in the ride-start zone.
+        rot->SetEnabled(false);
+        frame.transform().SetLocalEulerAngles({0, 45, 0});
+      }
       Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {1.2f, 0.4f, 1.2f}, kPoolEdge);
       for (int arm = 0; arm < 4; ++arm) {
         GameObject& a = Empty(s, "Arm" + std::to_string(arm), frame);
         a.transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(arm), 0});
-        Shape(s, "Beam", a, PrimitiveType::Cube, {0, 0, 2.5f}, {0.3f, 0.3f, 5}, d.color);
+        Shape(s, "Beam", a, PrimitiveType::Cube, {0, 0, kArmLength * 0.5f},
+              {0.3f, 0.3f, kArmLength}, d.color);
         // Each cabin is a seat: it starts the waiting rider as it sweeps past the entrance.
-        GameObject& seat = Shape(s, "Cabin", a, PrimitiveType::Sphere, {0, -0.6f, 5},
+        GameObject& seat = Shape(s, "Cabin", a, PrimitiveType::Sphere, {0, -kSeatDrop, kArmLength},
                                  {1.2f, 1.0f, 1.2f}, Color::FromBytes(255, 255, 255));
-        seat.tag = "Seat";
         seat.AddComponent<engine::SphereCollider>(0.5f);
-        seat.AddComponent<engine::Rigidbody>()->isKinematic = true;
+        MakeRideMover(seat, RideStartOf(d.ride)->tag);
       }
       break;
     }
-    case 3: {
+    case RideKind::Raft: {
       // The raft floats back and forth across the pool.
-      GameObject& raft = Empty(s, "Raft", build, {0, 0.35f, 0.5f});
-      raft.tag = "Raft";
+      GameObject& raft = Empty(s, "Raft", build, kRaftStart);
       Shape(s, "Deck", raft, PrimitiveType::Cube, {0, 0, 0}, {1.6f, 0.25f, 1.2f},
             Color::FromBytes(190, 130, 70));
       raft.AddComponent<engine::BoxCollider>(Vector3(1.6f, 0.6f, 1.2f));
-      raft.AddComponent<engine::Rigidbody>()->isKinematic = true;
-      auto& p = WalkPath(
-          raft, {{0, 0.35f, 0.5f}, {3, 0.35f, 5}, {0, 0.35f, 8}, {-2, 0.35f, 4}, {0, 0.35f, 0.5f}});
-      p.speed = 2.0f;
-      p.loops = -1;
+      MakeRideMover(raft, RideStartOf(d.ride)->tag);
+      Shuttle(raft, {kRaftStart, {3, 0.35f, 5}, {0, 0.35f, 8}, {-2, 0.35f, 4}, kRaftStart}, 2.0f,
+              motion);
       Shape(s, "Waves", frame, PrimitiveType::Cube, {0, -3.3f, 2}, {6, 0.1f, 3},
             Color::FromBytes(120, 210, 255));
       break;
     }
-    case 4: {
+    case RideKind::ZipLine: {
       // The zip line's hook runs down the cable and back up.
       Shape(s, "Cable", build, PrimitiveType::Cube, {0, 3.2f, 4}, {0.08f, 0.08f, 9},
             Color::FromBytes(60, 60, 60));
-      GameObject& hook = Empty(s, "Hook", build, {0, 5, 1});
-      hook.tag = "Hook";
+      GameObject& hook = Empty(s, "Hook", build, kHookStart);
       Shape(s, "Grip", hook, PrimitiveType::Sphere, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, d.color);
       hook.AddComponent<engine::SphereCollider>(0.4f);
-      hook.AddComponent<engine::Rigidbody>()->isKinematic = true;
-      auto& p = WalkPath(hook, {{0, 5, 1}, {0, 1.5f, 8}, {0, 5, 1}});
-      p.speed = 2.5f;
-      p.loops = -1;
+      MakeRideMover(hook, RideStartOf(d.ride)->tag);
+      Shuttle(hook, {kHookStart, {0, 1.5f, 8}, kHookStart}, 2.5f, motion);
       break;
     }
-    default:
-      // The slides: a chute from the top of the tower into the pool.
+    case RideKind::Slide:
+      // A chute from the top of the tower into the pool.
       Shape(s, "Chute", frame, PrimitiveType::Cube, {0, 0, 1.5f}, {1.0f, 0.2f, 5}, d.color);
       break;
   }
 }
 
 void BuildUnbuiltLook(Scene& s, GameObject& unbuild) {
-  Shape(s, "Lot", unbuild, PrimitiveType::Cube, {1.5f, 0.05f, 3}, {11, 0.1f, 12}, kSite);
+  Shape(s, "Lot", unbuild, PrimitiveType::Cube, kLotCentre + Vector3(0, 0.05f, 0),
+        {kLotWidth, 0.1f, kLotDepth}, kSite);
   for (int i = 0; i < 4; ++i) {
     float x = -3.0f + 3.0f * static_cast<float>(i);
     Shape(s, "Cone" + std::to_string(i), unbuild, PrimitiveType::Cone, {x, 0.5f, -2.5f},
@@ -425,17 +472,49 @@ void BuildUnbuiltLook(Scene& s, GameObject& unbuild) {
         Color::FromBytes(190, 90, 70));
 }
 
-StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
-  const StageDesign& d = Designs()[static_cast<std::size_t>(stage)];
-  const int layer = engine::LayerMask::Define(StageLayerName(stage).c_str());
+// The zones along the path, on the stage's own layer, and the ride-start zone where the ride has
+// one. Returns the ride-start zone's component.
+SendPayerEvents* BuildZones(Scene& s, GameObject& zones, const StageDesign& d, int stage) {
+  const int layer = engine::LayerMask::Define(ParkStage::Of(stage).layer);
+  const auto& p = d.path;
+  for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+    // Turn toward the next leg at every corner.
+    GameObject& veer = Zone(s, "Veer", zones, layer, p[i], {0.6f, 2.0f, 0.6f});
+    Vector3 dir = p[i + 1] - p[i];
+    dir.y = 0;
+    if (glm::length(dir) > 0.01f) veer.transform().SetRotation(engine::math::LookRotation(dir));
+  }
+  Zone(s, "Queue", zones, layer, PathPoint(p, d.queueAt));
+  Zone(s, "Jump", zones, layer, PathPoint(p, d.jumpAt));
+  Zone(s, "DeathTrigger", zones, layer, PathPoint(p, d.deathAt));
+  Zone(s, "EndGame", zones, layer, PathPoint(p, d.endAt));
+  Zone(s, "Destroy", zones, layer, p.back());
+
+  const RideStart* rideStart = RideStartOf(d.ride);
+  if (!rideStart) return nullptr;
+  // The ride-start zone at the entrance: the rider goes when the ride's moving part comes by.
+  GameObject& start = Zone(s, "RideStart", zones, layer, rideStart->at,
+                           {kRideStartSize, kRideStartSize, kRideStartSize});
+  start.tag = "Untagged";
+  auto* events = start.AddComponent<SendPayerEvents>();
+  events->lvWaterPark = static_cast<LvWaterPark>(stage);
+  events->Tags = rideStart->tag;
+  events->particleSystem = {
+      &Effect(s, "Spray", start, {0, 0, 0}, Color::FromBytes(180, 230, 255), 0.5f, Repeat::Once),
+      &Effect(s, "Splash", start, {0, 0, 0}, Color::FromBytes(200, 240, 255), 0.8f, Repeat::Once)};
+  return events;
+}
+
+BuiltStage BuildStage(Scene& s, GameObject& park, int stage, const ParkOptions& options) {
+  const StageDesign& d = Design(stage);
   GameObject& root =
       Empty(s, "LV" + std::to_string(stage + 1), park, {StageX(stage), kGroundY, kStageZ});
   auto* lv = root.AddComponent<LVController>();
   lv->LV = static_cast<LV>(stage);
-  lv->LVState = alwaysBuilt ? LVState::Default : LVState::UnBuild;
+  lv->LVState = options.editorStates[static_cast<std::size_t>(stage)];
 
   GameObject& build = Empty(s, "Build", root);
-  BuildRideLook(s, build, d, stage, *lv);
+  BuildRideLook(s, build, d, stage, *lv, options.rides);
   GameObject& unbuild = Empty(s, "Unbuild", root);
   BuildUnbuiltLook(s, unbuild);
 
@@ -453,59 +532,38 @@ StageParts BuildStage(Scene& s, GameObject& park, int stage, bool alwaysBuilt) {
   lv->LvStateFlag = &flag;
 
   lv->SmokeEffects =
-      &Effect(s, "Smoke", root, {1, 1, 3}, Color::FromBytes(230, 230, 230), 1.5f, false);
+      &Effect(s, "Smoke", root, {1, 1, 3}, Color::FromBytes(230, 230, 230), 1.5f, Repeat::Once);
   lv->SmokeEffects->main.style = engine::ParticleStyle::Smoke;
-  lv->SpeedEffects =
-      &Effect(s, "SpeedEffects", root, {0, 4, 1}, Color::FromBytes(255, 255, 150), 0.5f, false);
+  lv->SpeedEffects = &Effect(s, "SpeedEffects", root, {0, 4, 1}, Color::FromBytes(255, 255, 150),
+                             0.5f, Repeat::Once);
   GameObject& fireworks = Empty(s, "Fireworks", root, {1, 8, 3});
-  auto& burst =
-      Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2, false, true);
+  auto& burst = Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2,
+                       Repeat::Once, Starts::AtOnce);
   burst.main.startSize = 1.0f;
   burst.main.style = engine::ParticleStyle::Firework;
   fireworks.SetActive(false);
   lv->FireworksEffects = &fireworks;
 
   // What a tap on the stage hits: the stage root itself, which the tap asks for its
-  // LVController. Tall and deep enough to hold the ride, its zones and the front walk, so a ray
-  // aimed anywhere at the stage meets this box before a zone, a seat or a visitor inside it.
+  // LVController. It covers the stage's own lot and the ride's entrance, and no more: the camera
+  // looks at the row of stages from the side, and a ray to a stage passes over its neighbour's
+  // front walk on the way there, where a box reaching out over the walk would catch it. In
+  // front, it takes in the zones at the entrance, so a tap there meets the box first.
   root.tag = "WaterPake";
-  root.AddComponent<engine::BoxCollider>(Vector3(13, 9, 18), Vector3(1.5f, 4.5f, 1));
+  root.AddComponent<engine::BoxCollider>(
+      Vector3(kLotWidth, kTapHeight, kTapBack - kTapFront),
+      Vector3(kLotCentre.x, kTapHeight * 0.5f, (kTapFront + kTapBack) * 0.5f));
 
-  // The path zones, on the stage's own layer.
-  GameObject& zones = Empty(s, "Zones", root);
-  const auto& p = d.path;
-  for (std::size_t i = 1; i + 1 < p.size(); ++i) {
-    // Turn toward the next leg at every corner.
-    GameObject& veer = Zone(s, "Veer", zones, layer, p[i], {0.6f, 2.0f, 0.6f});
-    Vector3 dir = p[i + 1] - p[i];
-    dir.y = 0;
-    if (glm::length(dir) > 0.01f) veer.transform().SetRotation(engine::math::LookRotation(dir));
+  BuiltStage out;
+  out.root = &root;
+  out.controller = lv;
+  if (options.zones == StageZones::OnThePath) {
+    out.zones = &Empty(s, "Zones", root);
+    out.rideStart = BuildZones(s, *out.zones, d, stage);
   }
-  Zone(s, "Queue", zones, layer, p[static_cast<std::size_t>(d.queueAt)]);
-  Zone(s, "Jump", zones, layer, p[static_cast<std::size_t>(d.jumpAt)]);
-  Zone(s, "DeathTrigger", zones, layer, p[static_cast<std::size_t>(d.deathAt)]);
-  Zone(s, "EndGame", zones, layer, p[static_cast<std::size_t>(d.endAt)]);
-  Zone(s, "Destroy", zones, layer, p.back());
-
-  if (d.rideStartTag) {
-    // The ride-start zone at the entrance: the rider goes when the ride's object comes by.
-    Vector3 at = stage == 0 || stage == 5 ? Vector3(0, 3.5f - 0.6f - 0.8f, 2.5f - 5.0f)
-                 : stage == 3             ? Vector3(0, 0.35f, 0.5f)
-                                          : Vector3(0, 5, 1);
-    GameObject& start = Zone(s, "RideStart", zones, layer, at, {1.6f, 1.6f, 1.6f});
-    start.tag = "Untagged";
-    auto* events = start.AddComponent<SendPayerEvents>();
-    events->lvWaterPark = static_cast<LvWaterPark>(stage);
-    events->Tags = d.rideStartTag;
-    events->particleSystem = {
-        &Effect(s, "Spray", start, {0, 0, 0}, Color::FromBytes(180, 230, 255), 0.5f, false),
-        &Effect(s, "Splash", start, {0, 0, 0}, Color::FromBytes(200, 240, 255), 0.8f, false)};
-  }
-
-  GameObject& spawn = Empty(s, "SpawnPoint", root, p.front());
-  Vector3 deathAt = p[static_cast<std::size_t>(d.deathAt)];
-  GameObject& deathPoint = Empty(s, "DeathPoint", root, {deathAt.x, 0, deathAt.z});
-  return {&root, &spawn, &deathPoint};
+  out.spawn = &Empty(s, "SpawnPoint", root, d.path.front());
+  out.deathPoint = &Empty(s, "DeathPoint", root, FallSpot(d));
+  return out;
 }
 
 // The park tram circles the gate plaza and pays each time it passes its stop.
@@ -529,16 +587,18 @@ void BuildTram(Scene& s, GameObject& park) {
         Color::FromBytes(60, 60, 60));
 }
 
-void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm, engine::TemplateLibrary& lib) {
+GameObject& BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm,
+                            engine::TemplateLibrary& lib, SideQueueEnds ends) {
   GameObject& root = Empty(s, "QueueRoot", park, {-78, kGroundY, 80});
   pm.QueueRoot = &root;
   for (int i = 0; i < 4; ++i) {
-    pm.QueuePlayerLeft.push_back(&SideQueueTemplate(lib, true, i));
-    pm.QueuePlayerRight.push_back(&SideQueueTemplate(lib, false, i));
+    pm.QueuePlayerLeft.push_back(&SideQueueTemplate(lib, QueueSide::Left, i));
+    pm.QueuePlayerRight.push_back(&SideQueueTemplate(lib, QueueSide::Right, i));
   }
   // The ticket booth: the end of both lines.
   Shape(s, "Booth", root, PrimitiveType::Cube, {0, 1.2f, 15.5f}, {3, 2.4f, 1.5f},
         Color::FromBytes(255, 120, 80));
+  if (ends == SideQueueEnds::None) return root;
   GameObject& left = Empty(s, "LineEndLeft", root, {-0.5f, 0, 14});
   left.AddComponent<engine::BoxCollider>(Vector3(0.6f, 2, 0.6f), Vector3(0, 1, 0))->isTrigger =
       true;
@@ -547,6 +607,7 @@ void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm, engine::Temp
   right.AddComponent<engine::BoxCollider>(Vector3(0.6f, 2, 0.6f), Vector3(0, 1, 0))->isTrigger =
       true;
   right.AddComponent<QueuePlayerRight>();
+  return root;
 }
 
 // The touch effect rides along a few metres in front of the camera: wherever the finger is, its
@@ -554,8 +615,8 @@ void BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm, engine::Temp
 // Until the first touch it rests where the hand hint points, at the ride of stage 1.
 void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camera& camera) {
   GameObject& touch = Empty(s, "TouchEffect", cam, {0, 1.8f, 6});
-  auto& sparkle =
-      Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f, true, true);
+  auto& sparkle = Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f,
+                         Repeat::Loop, Starts::AtOnce);
   sparkle.main.startLifetime = 0.6f;
   sparkle.main.startSpeed = 1.0f;
   sparkle.main.startSize = 0.12f;
@@ -613,26 +674,39 @@ void BuildGroundAndCamera(Scene& s, GameObject& park) {
 
 }  // namespace
 
-GameObject& BuildPark(Scene& s, engine::TemplateLibrary& templates) {
+BuiltPark BuildPark(Scene& s, engine::TemplateLibrary& templates, const ParkOptions& options) {
+  BuiltPark out;
   GameObject& park = s.CreateObject("WaterPark");
+  out.root = &park;
   BuildGroundAndCamera(s, park);
 
   GameObject& stages = Empty(s, "Stages", park);
-  auto* world = stages.AddComponent<WaterParkWordManager>();
+  out.world = stages.AddComponent<WaterParkWordManager>();
   GameObject& hud = Empty(s, "HUD", park);
-  world->HUDRoot = hud.AddComponent<engine::HudText>();
+  out.world->HUDRoot = hud.AddComponent<engine::HudText>();
 
   GameObject& managerObj = Empty(s, "PlayerManager", park);
-  auto* pm = managerObj.AddComponent<PlayerManager>();
-  for (int stage = 0; stage < 6; ++stage) {
-    StageParts parts = BuildStage(s, stages, stage, stage == 0);
-    pm->PointRoot.push_back({static_cast<LV>(stage), parts.spawn, parts.deathPoint});
-    pm->Player.push_back({static_cast<LV>(stage), {&VisitorTemplate(templates, stage)}});
-    pm->DeathPlayerPools.push_back(&DeathTemplate(templates, stage));
+  out.manager = managerObj.AddComponent<PlayerManager>();
+  PlayerManager& pm = *out.manager;
+  for (int stage = 0; stage < ParkStage::kCount; ++stage) {
+    BuiltStage& built = out.stages[static_cast<std::size_t>(stage)];
+    if (stage < options.stageRoots) {
+      built = BuildStage(s, stages, stage, options);
+    } else {
+      // A stage left out keeps its visitor points where it would stand, so the manager still
+      // finds all six.
+      const Vector3 at{StageX(stage), kGroundY, kStageZ};
+      const std::string n = std::to_string(stage + 1);
+      built.spawn = &Empty(s, "SpawnPoint" + n, managerObj, at + Design(stage).path.front());
+      built.deathPoint = &Empty(s, "DeathPoint" + n, managerObj, at + FallSpot(Design(stage)));
+    }
+    pm.PointRoot.push_back({static_cast<LV>(stage), built.spawn, built.deathPoint});
+    pm.Player.push_back({static_cast<LV>(stage), {&VisitorTemplate(templates, stage)}});
+    pm.DeathPlayerPools.push_back(&DeathTemplate(templates, stage));
   }
-  BuildSideQueues(s, park, *pm, templates);
-  BuildTram(s, park);
-  return park;
+  out.queueRoot = &BuildSideQueues(s, park, pm, templates, options.sideQueueEnds);
+  if (options.tram == ParkTram::Running) BuildTram(s, park);
+  return out;
 }
 
 }  // namespace scene

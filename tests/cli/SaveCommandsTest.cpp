@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Commands.h"
 #include "cli/ScenarioRunner.h"
 #include "engine/save/SaveOpenReport.h"
 #include "engine/save/SaveTestFiles.h"
@@ -286,15 +287,38 @@ TEST_F(SaveCommands, ExportNeverWritesOverTheSaveItComesFrom) {
   EXPECT_EQ(Files(save.parent_path()), before);
 }
 
-TEST_F(SaveCommands, AWrongCallIsExitTwo) {
-  const std::vector<std::vector<std::string>> calls = {
-      {}, {"bogus"}, {"import"}, {"import", "a", "b"}, {"info", "x"}, {"export", "a", "b"}};
-  for (const auto& args : calls) {
+TEST_F(SaveCommands, OnTheCommandLineEachHasItsHelpAndAWrongCallIsExitTwo) {
+  struct Call {
+    std::vector<std::string> args;
+    int code;
+    const char* says;
+  };
+  const std::string save = SaveIn("a").string();
+  const std::string data = testsupport::ShippedDataDir().string();
+  for (const Call& c : std::vector<Call>{
+           {{"save"}, 2, "A subcommand is required"},
+           {{"save", "bogus"}, 2, "A subcommand is required"},
+           {{"save", "import"}, 2, "IN is required"},
+           {{"save", "import", "-", "-"}, 2, "was not expected"},
+           {{"save", "import", "no such file"}, 2, "no such file"},
+           {{"save", "info", "x"}, 2, "was not expected"},
+           {{"save", "export", "a", "b"}, 2, "was not expected"},
+           {{"save", "info", "--save", ""}, 2, "--save: needs a file path"},
+           {{"save", "--help"}, 0, "info"},
+           {{"save", "info", "--help"}, 0, "--save PATH"},
+           {{"save", "export", "--help"}, 0, "OUT"},
+           {{"save", "import", "--help"}, 0, "--data-dir DIR"},
+           {{"save", "info", "--save", save, "--data-dir", data}, 1, "there is no saved game at"},
+       }) {
+    cli::CommandLine commandLine;
+    cli::AddSaveCommands(commandLine);
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "tycoon");
     std::istringstream in;
     std::ostringstream out, err;
-    EXPECT_EQ(cli::RunSaveCommand(args, Options(SaveIn("a")), in, out, err), 2)
-        << (args.empty() ? "" : args[0]);
-    EXPECT_NE(err.str().find("usage: tycoon save"), std::string::npos);
+    EXPECT_EQ(commandLine.Main(args, in, out, err), c.code) << c.args.back() << "\n" << err.str();
+    EXPECT_NE((out.str() + err.str()).find(c.says), std::string::npos) << c.says << "\n"
+                                                                       << out.str() << err.str();
   }
 }
 

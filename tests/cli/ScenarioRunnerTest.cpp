@@ -3,7 +3,6 @@
 
 #include <sstream>
 
-#include "cli/CommandLine.h"
 #include "cli/ScenarioRunner.h"
 #include "support/Scenario.h"
 
@@ -65,6 +64,27 @@ TEST(ScenarioRunner, BadLinesStopWithTheirLineNumber) {
                 "test.scn:1: \"2026-13-01 00:00:00\" is not"},
            Case{"tree Nowhere\n", "test.scn:1: no object at \"Nowhere\""},
            Case{"echo \"open\n", "test.scn:1: a quoted word has no closing quote"},
+           // Numbers out of range are refused, never cut down to fit or run for hours.
+           Case{"dt 1e-50\n", "test.scn:1: dt must be from 0.0001 to 1 second, not 1e-50"},
+           Case{"advance 1e9\n", "test.scn:1: advance runs at most a game year (31536000"},
+           Case{"store set k int 4294967301\n",
+                "test.scn:1: an int value must be a whole number from -2147483648 to "
+                "2147483647, not \"4294967301\""},
+           Case{"store set k float 1e39\n", "test.scn:1: a float value must be a number a float"},
+           Case{"frames 4294967297\n",
+                "test.scn:1: the frame count must be at most 1892159901 (a game year of frames "
+                "at dt 0.016666668), not \"4294967297\""},
+           Case{"dt 1\nframes 31536001\n", "test.scn:2: the frame count must be at most 31536000"},
+           Case{"touch 1 1 4294967296\n", "test.scn:1: FRAMES must be at most 1892159901"},
+           Case{"coins set 1e39\n", "test.scn:1: the balance must be a number a float holds"},
+           Case{"seed -1\n", "test.scn:1: the seed must be a whole number from 0 to"},
+           // repeat blocks
+           Case{"echo a\nrepeat 2\necho b\n", "test.scn:2: this repeat has no end"},
+           Case{"end\n", "test.scn:1: end without a repeat N before it"},
+           Case{"repeat 2\nadvance 0.1\nfly\nend\n", "test.scn:3: unknown command \"fly\""},
+           Case{"repeat -1\nend\n", "test.scn:1: the repeat count must be a whole number from 0"},
+           Case{"repeat\nend\n", "test.scn:1: usage: repeat N ... end"},
+           Case{"repeat 1\nend now\n", "test.scn:2: usage: end"},
            Case{"text @Nowhere\n", "test.scn:1: no object named \"Nowhere\""},
            Case{"text @LvText\n", "test.scn:1: 3 objects are named \"LvText\": give a path"},
        }) {
@@ -74,18 +94,25 @@ TEST(ScenarioRunner, BadLinesStopWithTheirLineNumber) {
   }
 }
 
-TEST(CommandLine, OptionsAndErrors) {
-  std::string error;
-  auto cl = cli::ParseCommandLine({"run", "x.scn", "--seed", "7", "--save", "s.db"}, error);
-  ASSERT_TRUE(cl);
-  EXPECT_EQ(cl->command, "run");
-  EXPECT_EQ(cl->args, std::vector<std::string>{"x.scn"});
-  EXPECT_EQ(cl->session.seed, 7u);
-  EXPECT_TRUE(cl->saveGiven);
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {"run", "--seed"}, {"run", "--seed", "-3"}, {"run", "--bogus"}, {"run", "--save", ""}}) {
-    EXPECT_FALSE(cli::ParseCommandLine(bad, error)) << bad.back();
-    EXPECT_FALSE(error.empty());
+TEST(ScenarioRunner, ScriptsThatUsedToStopTheGameRun) {
+  struct Case {
+    const char* script;
+    const char* out;
+  };
+  for (const Case& c : {
+           // The start-up frame has loaded the tables before the first line.
+           Case{"coins set 100\ntap UIRoot/MainPanel/UpgradePanel/SpeedButton\nlevels\n",
+                "m_iToolsLv=1 m_iSpeedLv=2 m_iGarbagelv=1 m_iCurrentLevelUp=1\n"},
+           // Off the screen a touch hits nothing.
+           Case{"touch 1e39 5\ntouch -3 5 2\necho ok\n", "ok\n"},
+           Case{"echo \"a # b\" # a note\r\necho c\r\n", "a # b\nc\n"},
+           Case{
+               "repeat 2\necho a\nrepeat 2 # nested\necho b\nend\nend\nrepeat 0\necho never\nend\n",
+               "a\nb\nb\na\nb\nb\n"},
+       }) {
+    auto r = RunScript(c.script);
+    EXPECT_EQ(r.code, 0) << c.script << "\n" << r.err;
+    EXPECT_EQ(r.out, c.out) << c.script;
   }
 }
 

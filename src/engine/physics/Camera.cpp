@@ -151,6 +151,15 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+  // No finger can touch outside the screen: such a point (or one that is no number) gives a
+  // ray with no direction, which every ray cast misses.
+  // (A camera without a screen size yet maps every finite point to the screen's middle.)
+  const auto on = [](float v, int size) {
+    return size > 0 ? v >= 0 && v <= static_cast<float>(size) : std::isfinite(v);
+  };
+  if (!on(screen.x, pixelWidth()) || !on(screen.y, pixelHeight())) {
+    return Ray(transform().position(), Vector3(0, 0, 0));
+  }
   return ViewportPointToRay(
       {Fraction(screen.x, pixelWidth()), Fraction(screen.y, pixelHeight()), 0});
 }

@@ -43,7 +43,8 @@ class Camera : public Component {
   // Screen: pixels from the bottom left, z the depth in front of the camera.
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
-  // From the near plane through the screen point (its z is ignored).
+  // From the near plane through the screen point (its z is ignored). A point off the screen
+  // gives a ray with no direction, which hits nothing.
   Ray ScreenPointToRay(const Vector3& screen) const;
   // Viewport: 0..1 across the screen from the bottom left, z the depth.
   Vector3 WorldToViewportPoint(const Vector3& world) const;

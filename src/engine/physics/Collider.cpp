@@ -47,7 +47,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-  PhysicsSystem::RequireDirection(ray, "Collider::Raycast");
+  if (!PhysicsSystem::HasDirection(ray)) return false;
   float distance;
   Vector3 normal;
   if (!worldShape().Raycast(ray.origin(), ray.direction(), maxDistance, distance, normal)) {

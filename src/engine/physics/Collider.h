@@ -40,7 +40,7 @@ class Collider : public Component {
   // The enabled Rigidbody on this object or the nearest parent that has one, or nullptr.
   Rigidbody* attachedRigidbody() const;
   // A ray test against this collider alone (whatever its layer, enabled or not). A ray with
-  // no direction throws std::logic_error, as Physics::Raycast does.
+  // no direction misses, as with Physics::Raycast.
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
   // Registration with the physics system; colliders are not behaviours, so these are sealed.

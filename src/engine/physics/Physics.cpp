@@ -19,20 +19,14 @@ PhysicsSystem* System(const char* what) {
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
                       TriggerQuery triggers) {
   PhysicsSystem* sys = System("Physics::Raycast");
-  if (!sys) {
-    PhysicsSystem::RequireDirection(ray, "Physics::Raycast");
-    return false;
-  }
+  if (!sys) return false;
   return sys->Raycast(ray, hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance,
                                             std::uint32_t layerMask, TriggerQuery triggers) {
   PhysicsSystem* sys = System("Physics::RaycastAll");
-  if (!sys) {
-    PhysicsSystem::RequireDirection(ray, "Physics::RaycastAll");
-    return {};
-  }
+  if (!sys) return {};
   return sys->RaycastAll(ray, maxDistance, layerMask, triggers);
 }
 

@@ -16,8 +16,8 @@ class Physics {
   static constexpr std::uint32_t kAllLayers = engine::kAllLayers;
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  // The nearest collider hit, triggers included unless told otherwise. Throws
-  // std::logic_error when no scene runs or the ray has no direction.
+  // The nearest collider hit, triggers included unless told otherwise. A ray with no direction
+  // (a screen point off the screen) hits nothing. Throws std::logic_error when no scene runs.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                       std::uint32_t layerMask = kAllLayers,
                       TriggerQuery triggers = TriggerQuery::Collide);

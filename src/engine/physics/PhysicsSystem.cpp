@@ -470,12 +470,8 @@ void PhysicsSystem::Deliver() {
 
 // ---------------------------------------------------------------- ray casts
 
-void PhysicsSystem::RequireDirection(const Ray& ray, const char* what) {
-  if (glm::dot(ray.direction(), ray.direction()) == 0) {
-    throw std::logic_error(std::string(what) +
-                           ": the ray has no direction; build it from two different points or a "
-                           "non-zero direction (Camera::ScreenPointToRay gives a valid one)");
-  }
+bool PhysicsSystem::HasDirection(const Ray& ray) {
+  return glm::dot(ray.direction(), ray.direction()) > 0;
 }
 
 bool PhysicsSystem::Candidate(const Record& r, std::uint32_t layerMask,
@@ -492,8 +488,7 @@ bool PhysicsSystem::Candidate(const Record& r, std::uint32_t layerMask,
 
 bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
                             std::uint32_t layerMask, TriggerQuery triggers) {
-  RequireDirection(ray, "Physics::Raycast");
-  if (!(maxDistance >= 0)) return false;
+  if (!HasDirection(ray) || !(maxDistance >= 0)) return false;
   const Record* best = nullptr;
   float bestDistance = 0;
   Vector3 bestNormal(0);
@@ -528,9 +523,8 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDista
 
 void PhysicsSystem::RaycastAll(const Ray& ray, std::vector<RaycastHit>& out, float maxDistance,
                                std::uint32_t layerMask, TriggerQuery triggers) {
-  RequireDirection(ray, "Physics::RaycastAll");
   out.clear();
-  if (!(maxDistance >= 0)) return;
+  if (!HasDirection(ray) || !(maxDistance >= 0)) return;
   for (Record& r : records_) {
     if (!Candidate(r, layerMask, triggers)) continue;
     Place(r);

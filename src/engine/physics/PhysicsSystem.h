@@ -74,8 +74,8 @@ class PhysicsSystem : public SceneSystem {
   void Register(Collider& c);
   void Unregister(Collider& c);
   void BodiesChanged() { ++bodyGeneration_; }
-  // Throws std::logic_error naming `what` for a ray with no direction.
-  static void RequireDirection(const Ray& ray, const char* what);
+  // False for a ray with no direction (see Ray), which hits nothing.
+  static bool HasDirection(const Ray& ray);
 
  private:
   // A pair in touch, kept by the partner that signed up first.

@@ -9,7 +9,8 @@ namespace engine {
 class Ray {
  public:
   Ray() = default;
-  // `direction` need not be unit length; a zero direction is refused by the ray casts.
+  // `direction` need not be unit length. A zero or not finite one gives a ray with no
+  // direction, which hits nothing.
   Ray(const Vector3& origin, const Vector3& direction);
 
   const Vector3& origin() const { return origin_; }

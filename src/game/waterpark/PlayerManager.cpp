@@ -265,9 +265,11 @@ int PlayerManager::SideQueueTemplate(int n) {
   return 3;
 }
 
-void PlayerManager::SideQueueStep(VisitorList& list, int& index,
-                                  const std::vector<const engine::Template*>& templates,
-                                  bool reversed, const char* timerName) {
+void PlayerManager::SideQueueStep(QueueSide side) {
+  const bool left = side == QueueSide::Left;
+  VisitorList& list = left ? QueuePlayerPoolsLeft : QueuePlayerPoolsRight;
+  int& index = left ? indexLeft : indexRight;
+  const char* timerName = left ? kLeftTimer : kRightTimer;
   if (index >= kSideQueueCap) {
     // The end-of-line trigger should have stopped this queue long ago.
     CancelInvoke(timerName);
@@ -277,10 +279,11 @@ void PlayerManager::SideQueueStep(VisitorList& list, int& index,
     return;
   }
   ++index;
-  int t = SideQueueTemplate(index);
-  if (reversed) t = 3 - t;
-  const engine::Template& tmpl = Required(templates, static_cast<std::size_t>(t),
-                                          reversed ? "QueuePlayerRight" : "QueuePlayerLeft");
+  // The right side runs through the same bands in the reverse order of templates.
+  const int t = left ? SideQueueTemplate(index) : 3 - SideQueueTemplate(index);
+  const engine::Template& tmpl =
+      left ? Required(QueuePlayerLeft, static_cast<std::size_t>(t), "QueuePlayerLeft")
+           : Required(QueuePlayerRight, static_cast<std::size_t>(t), "QueuePlayerRight");
   if (!QueueRoot) SceneError("QueueRoot is not set");
   engine::GameObject& visitor = scene().Instantiate(tmpl, &QueueRoot->transform());
   list.emplace_back(&visitor);
@@ -293,11 +296,11 @@ void PlayerManager::SideQueueStep(VisitorList& list, int& index,
 }
 
 void PlayerManager::InstantiateQueuePlayerLeft() {
-  SideQueueStep(QueuePlayerPoolsLeft, indexLeft, QueuePlayerLeft, false, kLeftTimer);
+  SideQueueStep(QueueSide::Left);
 }
 
 void PlayerManager::InstantiateQueuePlayerRight() {
-  SideQueueStep(QueuePlayerPoolsRight, indexRight, QueuePlayerRight, true, kRightTimer);
+  SideQueueStep(QueueSide::Right);
 }
 
 void PlayerManager::PauseSideQueue(VisitorList& list, const char* timerName) {

@@ -194,9 +194,8 @@ class PlayerManager : public engine::Component {
   static void Remove(VisitorList& list, const engine::GameObject* visitor);
 
  private:
-  void SideQueueStep(VisitorList& list, int& index,
-                     const std::vector<const engine::Template*>& templates, bool reversed,
-                     const char* timerName);
+  enum class QueueSide { Left, Right };
+  void SideQueueStep(QueueSide side);
   void PauseSideQueue(VisitorList& list, const char* timerName);
   const engine::Template& Required(const std::vector<const engine::Template*>& list,
                                    std::size_t index, const char* field) const;

@@ -70,7 +70,10 @@ void PlayerWaterPark::OnTriggerEnter(engine::Collider& other) {
   } else if (zone.CompareTag("Queue")) {
     Admission();
   } else if (zone.CompareTag("EndGame")) {
-    EndOfRide(zone);
+    // A visitor whose fall is decided earns nothing, even one that slides on to the end before
+    // it drops: it stays a rider, so the drop stops it and the fall runs to its removal and the
+    // replacement figure.
+    if (playerState != PlayerState::FallIntoWater) EndOfRide(zone);
   } else if (zone.CompareTag("Destroy")) {
     LeaveScene();
   } else if (zone.CompareTag("DeathTrigger")) {

@@ -11,8 +11,8 @@
 //   QueuePlayerInSystem  the effect played when a hidden visitor is revealed
 // The zones are triggers on the stage's layer "3D-Trigger-Lvn", told apart by tag: "Veer"
 // (turn to the zone's rotation), "Queue" (admission), "Jump" (jump on leaving; any layer),
-// "DeathTrigger" (fall chance), "EndGame" (pay; the zone's object anchors the "+" label) and
-// "Destroy" (leave the scene).
+// "DeathTrigger" (fall chance), "EndGame" (pay; the zone's object anchors the "+" label; a
+// visitor whose fall is decided ignores it) and "Destroy" (leave the scene).
 #pragma once
 
 #include <vector>

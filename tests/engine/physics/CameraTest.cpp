@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -57,6 +58,16 @@ TEST_F(CameraTest, CentreRayGoesAlongForwardAndCornersMatchTheFieldOfView) {
   const Vector3 local(-2 * tanHalf, -tanHalf, 1);
   ExpectNear(corner.direction(),
              glm::normalize(t.right() * local.x + t.up() * local.y + t.forward() * local.z));
+}
+
+TEST_F(CameraTest, PointsOffTheScreenGiveARayWithNoDirection) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Vector3& p :
+       {Vector3(-1, 200, 0), Vector3(801, 200, 0), Vector3(400, -0.5f, 0), Vector3(400, 401, 0),
+        Vector3(inf, 5, 0), Vector3(std::nanf(""), 5, 0)}) {
+    EXPECT_EQ(cam->ScreenPointToRay(p).direction(), Vector3(0, 0, 0)) << p.x << " " << p.y;
+  }
+  EXPECT_NE(cam->ScreenPointToRay({800, 400, 0}).direction(), Vector3(0, 0, 0)) << "the edge";
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -119,9 +120,16 @@ TEST_F(Raycasts, EqualDistancesGoToTheEarlierSignUp) {
   EXPECT_STREQ(First(forward), "twin");
 }
 
-TEST_F(Raycasts, MisuseIsCaught) {
+TEST_F(Raycasts, ARayWithNoDirectionHitsNothingAndNoSceneIsMisuse) {
   RaycastHit hit;
-  EXPECT_THROW(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 0}), hit), std::logic_error);
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Vector3& d : {Vector3(0, 0, 0), Vector3(std::nanf(""), 0, 1), Vector3(inf, 0, 1)}) {
+    const Ray none({0, 0, 0}, d);
+    EXPECT_EQ(none.direction(), Vector3(0, 0, 0));
+    EXPECT_FALSE(Physics::Raycast(none, hit));
+    EXPECT_TRUE(Physics::RaycastAll(none).empty());
+    EXPECT_FALSE(walls[0]->Raycast(none, hit, Physics::kInfinity));
+  }
   scene.reset();
   EXPECT_THROW(Physics::Raycast(forward, hit), std::logic_error);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -195,6 +197,74 @@ TEST_F(FollowCameraEffectsTest, APressOnTheUpgradePanelTapsNoStageBehindIt) {
   // The same stage where the panel does not cover it.
   Touch(behind + Vector2(0, 150));
   EXPECT_EQ(Stage(2).LVState, LVState::Build);
+}
+
+// The camera looks along the row of stages from the side, so the ray to a stage near the edge
+// of the view passes over its neighbour's lot: only the stage under the finger may answer.
+TEST_F(FollowCameraEffectsTest, ATouchAtTheMiddleOfAStagesLotTapsThatStageWhereverTheCameraIs) {
+  int touched[7] = {};
+  // Across the camera's pan band.
+  for (float z : {60.5f, 69.5f}) {
+    for (float x : {-64.2f, -48.0f, -32.0f, -16.0f, 0.0f, 14.0f}) {
+      SCOPED_TRACE(testing::Message() << "camera at x " << x << ", z " << z);
+      scene::SessionOptions o;
+      o.dataDir = testsupport::ShippedDataDir();
+      session = std::make_unique<scene::GameSession>(o);
+      StartAt(29);  // stages 2 to 6 flagged
+      engine::GameObject& cam = Find("WaterPark/Main Camera");
+      cam.GetComponent<CameraController>()->SetEnabled(false);
+      cam.transform().SetPosition({x, CameraController::kPivotY, z});
+      session->Tick(kDt);
+      // The stages whose lot shows on the screen, away from the upgrade panel, and where.
+      std::vector<std::pair<int, Vector2>> shown;
+      for (int n = 1; n <= 6; ++n) {
+        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+            Find("WaterPark/Stages/LV" + std::to_string(n) + "/Unbuild/Lot")
+                .transform()
+                .position());
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(In().screenWidth) ||
+            p.y > static_cast<float>(In().screenHeight) ||
+            session->scene().System<engine::UISystem>().RaycastAt({p.x, p.y}).target) {
+          continue;
+        }
+        shown.push_back({n, {p.x, p.y}});
+      }
+      ASSERT_FALSE(shown.empty());
+      // Unbuilt lots: the touch builds that stage and no other (stage 1 is always built).
+      for (const auto& [n, at] : shown) {
+        SCOPED_TRACE("stage " + std::to_string(n));
+        std::int64_t bursts[7];
+        LVState states[7];
+        for (int k = 1; k <= 6; ++k) {
+          bursts[k] = Bursts(k);
+          states[k] = Stage(k).LVState;
+        }
+        Touch(at);
+        for (int k = 1; k <= 6; ++k) {
+          EXPECT_EQ(Bursts(k) - bursts[k], k == n ? 1 : 0) << "stage " << k << " burst";
+          if (k != n) {
+            EXPECT_STREQ(LVStateName(Stage(k).LVState), LVStateName(states[k])) << "stage " << k;
+          }
+        }
+        if (n > 1) {
+          EXPECT_STREQ(LVStateName(Stage(n).LVState), "Build");
+        }
+        ++touched[n];
+      }
+      // Built, with their riders on the rides: the touch bursts that stage and no other.
+      Advance(6);
+      for (const auto& [n, at] : shown) {
+        SCOPED_TRACE("built stage " + std::to_string(n));
+        std::int64_t bursts[7];
+        for (int k = 1; k <= 6; ++k) bursts[k] = Bursts(k);
+        Touch(at);
+        for (int k = 1; k <= 6; ++k) {
+          EXPECT_EQ(Bursts(k) - bursts[k], k == n ? 1 : 0) << "stage " << k << " burst";
+        }
+      }
+    }
+  }
+  for (int n = 1; n <= 6; ++n) EXPECT_GE(touched[n], 2) << "stage " << n << " was in view";
 }
 
 TEST_F(FollowCameraEffectsTest, AStageColliderWithoutItsControllerIsASceneError) {

@@ -2,30 +2,32 @@
 // replacement figure, and the spinning ride frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "ParkTestScene.h"
+#include "ParkFixture.h"
 #include "engine/physics/Collider.h"
 #include "game/presentation/FlyAniController.h"
 #include "game/rewards/CountdownTimeController.h"
 #include "game/waterpark/EndPoint.h"
+#include "game/waterpark/PlayerDeathController.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Ref;
 using parktest::ParkFixture;
-using parktest::ParkOptions;
 
 class ParkEventsTest : public ParkFixture {
  protected:
+  // The rides stand still: only what a test sends through a ride-start zone comes by.
   void BuildPark() {
-    ParkOptions o;
-    o.boats = false;
+    scene::ParkOptions o = Options();
+    o.rides = scene::RideMotion::Still;
     Build(o);
     Frames(1);
-    for (int i = 0; i < 6; ++i) manager->CancelInvoke(ParkStage::Of(i).spawnStep);
+    StopSpawnTimers();
   }
   // An object with a collider that the tests push into zones by hand.
   engine::Collider& Thing(const std::string& name, const std::string& tag) {
@@ -39,26 +41,27 @@ class ParkEventsTest : public ParkFixture {
 TEST_F(ParkEventsTest, TheRideStartZoneSendsTheWaitingRiderOnAndSplashes) {
   struct Case {
     const char* name;
-    const char* tag;
+    const char* tag;  // nullptr: the one the zone waits for
     bool rider, falling;
     bool starts, splashes;
   };
   const Case cases[] = {
-      {"Boat", "Boat", true, false, true, true},
-      {"Bird", "Untagged", true, false, false, true},   // another object still splashes
-      {"Boat", "Boat", true, true, false, true},        // a rider on its way down stays
-      {"Boat", "Boat", false, false, false, true},      // nobody waiting: only the splash
-      {"Death_Lv1", "Boat", true, false, true, false},  // figures pass without a splash
+      {"Cabin", nullptr, true, false, true, true},
+      {"Bird", "Untagged", true, false, false, true},         // another object still splashes
+      {"Cabin", nullptr, true, true, false, true},            // a rider on its way down stays
+      {"Cabin", nullptr, false, false, false, true},          // nobody waiting: only the splash
+      {"DeathPlayerLv1", nullptr, true, false, true, false},  // figures pass without a splash
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " tagged " + c.tag);
+    SCOPED_TRACE(std::string(c.name) + " tagged " + (c.tag ? c.tag : "as the zone waits for"));
     NewScene();
     BuildPark();
     std::vector<GameObject*> q = Spawn(0, 1);
     if (c.rider) Behaviour(*q[0]).OnTriggerEnter(ZoneCollider(0, parktest::kQueue));
     if (c.falling) Behaviour(*q[0]).playerState = PlayerState::FallIntoWater;
     ASSERT_FALSE(c.rider && Path(*q[0]).IsPlaying());
-    Stage(0).rideStartEvents->OnTriggerEnter(Thing(c.name, c.tag));
+    Stage(0).rideStartEvents->OnTriggerEnter(
+        Thing(c.name, c.tag ? c.tag : Stage(0).rideStartEvents->Tags));
     EXPECT_EQ(c.rider && Path(*q[0]).IsPlaying(), c.starts);
     if (c.starts) {
       EXPECT_EQ(Model(*q[0]).currentState(), "walk");
@@ -72,10 +75,10 @@ TEST_F(ParkEventsTest, ARideStartZoneWithFewerSplashes) {
   BuildPark();
   SendPayerEvents& zone = *Stage(0).rideStartEvents;
   zone.particleSystem = {Stage(0).rideSplash[0]};
-  zone.OnTriggerEnter(Thing("Boat", "Boat"));
+  zone.OnTriggerEnter(Thing("Cabin", zone.Tags));
   EXPECT_TRUE(Stage(0).rideSplash[0]->isPlaying()) << "a single effect is the splash";
   zone.particleSystem.clear();
-  zone.OnTriggerEnter(Thing("Boat", "Boat"));  // no effect at all: nothing to play
+  zone.OnTriggerEnter(Thing("Cabin", zone.Tags));  // no effect at all: nothing to play
 }
 
 TEST_F(ParkEventsTest, ACarAtTheEndPointPaysTheSpeedLevelsCapacity) {
@@ -144,8 +147,11 @@ TEST_F(ParkEventsTest, TheReplacementFigureTurnsAndLeavesOnlyAtItsOwnStagesZones
   for (int stage : {0, 1}) {
     Stage(stage).zone[parktest::kVeer]->transform().SetEulerAngles({0, 45.0f * (stage + 1), 0});
   }
+  // Where it stands it may already have turned at its own stage's corner.
+  const float facing = controller.transform().eulerAngles().y;
+  ASSERT_GT(std::abs(facing - 45), 1);
   controller.OnTriggerEnter(ZoneCollider(0, parktest::kVeer));
-  EXPECT_NEAR(controller.transform().eulerAngles().y, 0, 1e-3f) << "another stage's zone";
+  EXPECT_NEAR(controller.transform().eulerAngles().y, facing, 1e-3f) << "another stage's zone";
   controller.OnTriggerEnter(ZoneCollider(1, parktest::kVeer));
   EXPECT_NEAR(controller.transform().eulerAngles().y, 90, 1e-3f);
 

@@ -1,6 +1,6 @@
 // The water park in the game's own scene, with the shipped tables: stage 1 earns from a fresh
-// start and level-up 5 lets the player build stage 2. (The small park of ParkTestScene.h
-// covers the rules in detail; this checks that the game's scene gives them what they need.)
+// start and level-up 5 lets the player build stage 2, with the whole game around the park (the
+// park's own tests build the park alone, through the same builder).
 #include <gtest/gtest.h>
 
 #include <deque>

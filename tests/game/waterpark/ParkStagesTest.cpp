@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "ParkTestScene.h"
+#include "ParkFixture.h"
 #include "game/presentation/HapticFeedbackController.h"
 
 namespace {
 
 using parktest::ParkFixture;
-using parktest::ParkOptions;
 
 TEST(WaterParkReachTest, EveryFiveLevelUpsReachOneStageMoreAndThirtyFallsBackToStageOne) {
   struct Case {
@@ -26,6 +25,12 @@ TEST(WaterParkReachTest, EveryFiveLevelUpsReachOneStageMoreAndThirtyFallsBackToS
 
 class ParkStagesTest : public ParkFixture {
  protected:
+  // Without zones: the stages' visitors only walk.
+  static scene::ParkOptions Quiet() {
+    scene::ParkOptions o = Options();
+    o.zones = scene::StageZones::None;
+    return o;
+  }
   LVController& Ctrl(int i) { return *Stage(i).controller; }
   std::string Saved(const char* lv) { return store.GetString(std::string("LVState_") + lv, "-"); }
 };
@@ -64,9 +69,8 @@ TEST_F(ParkStagesTest, TheSavedStateDecidesTheLookUnlessTheEditorSaysDefault) {
     SCOPED_TRACE(std::string(LVStateName(c.editor)) + " / " + c.saved.value_or("(none)"));
     NewScene();
     if (c.saved) store.SetString("LVState_lv2", *c.saved);
-    ParkOptions o;
+    scene::ParkOptions o = Quiet();
     o.editorStates[1] = c.editor;
-    o.zones = false;
     Build(o);
     Frames(1);
     EXPECT_EQ(Ctrl(1).LVState, c.state);
@@ -92,9 +96,7 @@ TEST_F(ParkStagesTest, StartShowsTheFlagsOfUnbuiltStagesInReach) {
     NewScene();
     store.SetInt("CurrentLv", c.level);
     if (c.stage2Built) store.SetString("LVState_lv2", "Build");
-    ParkOptions o;
-    o.zones = false;
-    Build(o);
+    Build(Quiet());
     Frames(1);
     EXPECT_FALSE(Stage(0).flag->activeSelf()) << "stage 1 is Default";
     EXPECT_EQ(Stage(1).flag->activeSelf(), c.flag2);
@@ -103,9 +105,7 @@ TEST_F(ParkStagesTest, StartShowsTheFlagsOfUnbuiltStagesInReach) {
 }
 
 TEST_F(ParkStagesTest, LevelUpFiveFlagsStageTwoAndATapBuildsIt) {
-  ParkOptions o;
-  o.zones = false;
-  Build(o);
+  Build(Quiet());
   Frames(1);
   ASSERT_FALSE(wordManager->GetFlagStates(LV::lv2));
 
@@ -140,8 +140,7 @@ TEST_F(ParkStagesTest, LevelUpFiveFlagsStageTwoAndATapBuildsIt) {
 }
 
 TEST_F(ParkStagesTest, TapsThatDoNotBuild) {
-  ParkOptions o;
-  o.zones = false;
+  scene::ParkOptions o = Quiet();
   o.editorStates[5] = LVState::Default;
   Build(o);
   Frames(1);
@@ -157,9 +156,7 @@ TEST_F(ParkStagesTest, TapsThatDoNotBuild) {
 }
 
 TEST_F(ParkStagesTest, SpeedUpOfAStage) {
-  ParkOptions o;
-  o.zones = false;
-  Build(o);
+  Build(Quiet());
   Frames(1);
   LVController& c = Ctrl(0);
 

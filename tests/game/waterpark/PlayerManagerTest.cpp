@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ParkTestScene.h"
+#include "ParkFixture.h"
 #include "engine/core/Debug.h"
 #include "game/economy/ItemButton.h"
 
@@ -13,19 +13,22 @@ namespace {
 
 using engine::GameObject;
 using parktest::ParkFixture;
-using parktest::ParkOptions;
 
 class PlayerManagerTest : public ParkFixture {
  protected:
   // A park without zones: nobody is admitted, so waves only grow.
-  void BuildQuiet(ParkOptions o = {}) {
-    o.zones = false;
+  void BuildQuiet(scene::ParkOptions o = Options()) {
+    o.zones = scene::StageZones::None;
     Build(o);
     Frames(1);
   }
-  // Stops the spawn timers the start-up began, for tests that spawn by hand.
-  void StopTimers() {
-    for (int i = 0; i < 6; ++i) manager->CancelInvoke(ParkStage::Of(i).spawnStep);
+  // The park with its rides standing still: a rider admitted by hand waits at the entrance.
+  void BuildStill() {
+    scene::ParkOptions o = Options();
+    o.rides = scene::RideMotion::Still;
+    Build(o);
+    Frames(1);
+    StopSpawnTimers();
   }
 };
 
@@ -76,7 +79,7 @@ TEST_F(PlayerManagerTest, ASpawnTimerStartsOnlyWhereTheStageStateAllowsIt) {
     NewScene();
     if (c.saved)
       store.SetString(std::string("LVState_") + LVName(static_cast<LV>(c.stage)), c.saved);
-    ParkOptions o;
+    scene::ParkOptions o = Options();
     o.editorStates[0] = LVState::UnBuild;
     o.editorStates[static_cast<std::size_t>(c.stage)] = c.editor;
     BuildQuiet(o);
@@ -88,7 +91,7 @@ TEST_F(PlayerManagerTest, ASpawnTimerStartsOnlyWhereTheStageStateAllowsIt) {
   // A stage without a stage root never starts.
   NewScene();
   store.SetString("LVState_lv3", "Build");
-  ParkOptions o;
+  scene::ParkOptions o = Options();
   o.stageRoots = 2;
   BuildQuiet(o);
   EXPECT_FALSE(manager->IsInvoking("InstantiateLv3Player"));
@@ -99,7 +102,7 @@ TEST_F(PlayerManagerTest, ASpawnTimerStartsOnlyWhereTheStageStateAllowsIt) {
 TEST_F(PlayerManagerTest, ASpeedUpgradeRevealsOneHiddenVisitorPerStage) {
   SetQueueCount(1, 1);
   BuildQuiet();
-  StopTimers();
+  StopSpawnTimers();
   std::vector<GameObject*> one = Spawn(0, 3);  // one seen, two hidden
   std::vector<GameObject*> two = Spawn(1, 1);  // seen: nothing to reveal
   ASSERT_TRUE(Shown(*one[0]));
@@ -121,7 +124,7 @@ TEST_F(PlayerManagerTest, ASpeedUpgradeRevealsOneHiddenVisitorPerStage) {
 TEST_F(PlayerManagerTest, ATapBurstWithoutRiderSpeedsUpTheSeenQueueForHalfASecond) {
   SetQueueCount(1, 1);
   BuildQuiet();
-  StopTimers();
+  StopSpawnTimers();
   std::vector<GameObject*> q = Spawn(0, 2);
   Rotation& spin = *Stage(0).frameRotation;
   GameObject* frame = Stage(0).controller->FrameStrategy;
@@ -161,13 +164,17 @@ TEST_F(PlayerManagerTest, ATapBurstSpeedsUpTheRiderByStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE("stage " + std::to_string(c.stage + 1));
     NewScene();
-    store.SetString(std::string("LVState_") + LVName(static_cast<LV>(c.stage)), "Build");
-    Build();
-    Frames(1);
-    StopTimers();
+    SetBuilt(c.stage);
+    BuildStill();
     std::vector<GameObject*> q = Spawn(c.stage, 1);
     Behaviour(*q[0]).OnTriggerEnter(ZoneCollider(c.stage, parktest::kQueue));
     ASSERT_EQ(manager->RiderList(c.stage).size(), 1u);
+    // A frame that does not spin gets a Rotation here, to show that its boost leaves it alone.
+    if (!Stage(c.stage).frameRotation) {
+      Stage(c.stage).frameRotation =
+          Stage(c.stage).controller->FrameStrategy->AddComponent<Rotation>();
+      Stage(c.stage).frameRotation->speed = 1;
+    }
     Rotation& spin = *Stage(c.stage).frameRotation;
     ASSERT_EQ(spin.speed, c.frameBefore);
 
@@ -185,9 +192,7 @@ TEST_F(PlayerManagerTest, ATapBurstSpeedsUpTheRiderByStage) {
 }
 
 TEST_F(PlayerManagerTest, TheSpeedRewardsBoostHasNoEndOfItsOwn) {
-  Build();
-  Frames(1);
-  StopTimers();
+  BuildStill();
   std::vector<GameObject*> q = Spawn(0, 1);
   Behaviour(*q[0]).OnTriggerEnter(ZoneCollider(0, parktest::kQueue));
   for (int f = 0; f < 60; ++f) {
@@ -208,20 +213,20 @@ std::vector<std::string> Names(const PlayerManager::VisitorList& list) {
 }
 
 TEST_F(PlayerManagerTest, SideQueuesPickTheirTemplatesByBands) {
-  ParkOptions o;
-  o.sideQueueEnds = false;
+  scene::ParkOptions o = Options();
+  o.sideQueueEnds = scene::SideQueueEnds::None;
   BuildQuiet(o);
+  const int scenery = LiveChildren(*queueRoot);  // the booth
   Advance(13 * 0.2f);
-  const std::vector<std::string> left = {"Left0", "Left0", "Left0", "Left0", "Left1",
-                                         "Left1", "Left1", "Left1", "Left2", "Left2",
-                                         "Left3", "Left3", "Left3"};
-  const std::vector<std::string> right = {"Right3", "Right3", "Right3", "Right3", "Right2",
-                                          "Right2", "Right2", "Right2", "Right1", "Right1",
-                                          "Right0", "Right0", "Right0"};
+  std::vector<std::string> left, right;
+  for (int k : {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3, 3}) {
+    left.push_back("QueueLeft" + std::to_string(k));
+    right.push_back("QueueRight" + std::to_string(3 - k));
+  }
   EXPECT_EQ(Names(manager->QueuePlayerPoolsLeft), left);
   EXPECT_EQ(Names(manager->QueuePlayerPoolsRight), right);
   EXPECT_EQ(manager->indexLeft, 13);
-  EXPECT_EQ(LiveChildren(*queueRoot), 26);
+  EXPECT_EQ(LiveChildren(*queueRoot) - scenery, 26);
 
   // Without an end of line the queues stop at the safety cap.
   Advance(10);

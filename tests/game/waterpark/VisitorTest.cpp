@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ParkTestScene.h"
+#include "ParkFixture.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "game/economy/CoinsController.h"
@@ -18,22 +18,26 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+using engine::Vector3;
 using parktest::ParkFixture;
-using parktest::ParkOptions;
 using parktest::Zone;
 
 class VisitorTest : public ParkFixture {
  protected:
-  // Stage `stage` built, its zones in place (no boats), the start-up's timers stopped.
+  // The park with its rides standing still, so riders wait at the entrance until a test sends
+  // them on.
+  static scene::ParkOptions StillRides() {
+    scene::ParkOptions o = Options();
+    o.rides = scene::RideMotion::Still;
+    return o;
+  }
+  // Stage `stage` built, the start-up's timers stopped.
   void BuildStage(int stage, float queueCount = 3) {
-    if (stage > 0)
-      store.SetString(std::string("LVState_") + LVName(static_cast<LV>(stage)), "Build");
+    if (stage > 0) SetBuilt(stage);
     SetQueueCount(1, queueCount);
-    ParkOptions o;
-    o.boats = false;
-    Build(o);
+    Build(StillRides());
     Frames(1);
-    for (int i = 0; i < 6; ++i) manager->CancelInvoke(ParkStage::Of(i).spawnStep);
+    StopSpawnTimers();
   }
   void Enter(GameObject& v, int stage, Zone z) {
     Behaviour(v).OnTriggerEnter(ZoneCollider(stage, z));
@@ -62,16 +66,17 @@ TEST_F(VisitorTest, AVisitorSetsOffAtItsOwnPaceInItsStagesGait) {
 
 TEST_F(VisitorTest, TheFrontVisitorIsAdmittedAndTheQueueWaitsBehindIt) {
   SetQueueCount(1, 3);
-  ParkOptions o;
-  o.boats = false;
-  Build(o);
+  Build(StillRides());
   Advance(3.2f);  // the first visitor has walked into the Queue zone
   auto& queue = manager->PlayerPools_Lv1;
   auto& riders = manager->Lv1_In;
   ASSERT_EQ(riders.size(), 1u);
   GameObject& rider = *riders[0];
-  EXPECT_EQ(rider.name, "Visitor_Lv1(Clone)");
-  EXPECT_NEAR(rider.transform().position().x, parktest::kQueueX, 0.5f);
+  EXPECT_EQ(rider.name, "PlayerLv1(Clone)");
+  // It stops as its body touches the zone: within the zone's and its own half widths.
+  const Vector3 entrance = ZoneAt(0, parktest::kQueue);
+  const float touching = 1.0f;
+  EXPECT_NEAR(glm::distance(InStage(0, rider), entrance), 0, touching);
   EXPECT_FALSE(manager->IsInvoking("InstantiateLv1Player")) << "admission ends the wave";
   const std::size_t waiting = queue.size();
   ASSERT_GT(waiting, 3u);
@@ -81,14 +86,14 @@ TEST_F(VisitorTest, TheFrontVisitorIsAdmittedAndTheQueueWaitsBehindIt) {
   }
   Advance(2);
   EXPECT_EQ(queue.size(), waiting);
-  EXPECT_NEAR(rider.transform().position().x, parktest::kQueueX, 0.5f) << "stage 1 waits";
+  EXPECT_NEAR(glm::distance(InStage(0, rider), entrance), 0, touching) << "stage 1 waits";
 
-  // The boat reaches the ride-start zone: the rider sets off, the queue stays.
-  GameObject& boat = scene->CreateObject("Boat");
-  boat.tag = "Boat";
-  boat.AddComponent<engine::BoxCollider>(engine::Vector3(0.3f, 0.3f, 0.3f));
-  boat.AddComponent<engine::Rigidbody>();
-  boat.transform().SetPosition(Stage(0).rideStart->transform().position());
+  // A seat reaches the ride-start zone: the rider sets off, the queue stays.
+  GameObject& seat = scene->CreateObject("Seat");
+  seat.tag = Stage(0).rideStartEvents->Tags;
+  seat.AddComponent<engine::BoxCollider>(engine::Vector3(0.3f, 0.3f, 0.3f));
+  seat.AddComponent<engine::Rigidbody>();
+  seat.transform().SetPosition(Stage(0).rideStartEvents->transform().position());
   Frames(2);
   EXPECT_TRUE(Path(rider).IsPlaying());
   EXPECT_EQ(Model(rider).currentState(), "walk");
@@ -162,7 +167,7 @@ TEST_F(VisitorTest, ATicketPaysTheGarbageLevelsPriceDoubledWhileTheDoubleIncomeR
     ASSERT_EQ(hud->shown().size(), 1u);
     const engine::HudLabelRecord& label = hud->shown()[0];
     EXPECT_EQ(label.text, c.text);
-    EXPECT_EQ(label.anchorName, "EndGame1");
+    EXPECT_EQ(label.anchorName, "EndGame");
     EXPECT_EQ(label.color, c.orangeLabel ? orange : yellow);
     EXPECT_EQ(label.size, c.orangeLabel ? 120 : 100);
     EXPECT_EQ(label.speed, 1);
@@ -296,10 +301,30 @@ TEST_F(VisitorTest, TheFallSequenceOfEachStage) {
     EXPECT_TRUE(Path(*q[1]).IsPlaying());
     ASSERT_EQ(LiveChildren(*Stage(c.stage).deathPointRoot), 1) << "the replacement figure";
     GameObject& figure = Stage(c.stage).deathPointRoot->transform().GetChild(0)->gameObject();
-    EXPECT_EQ(figure.name, "Death_Lv" + std::to_string(c.stage + 1) + "(Clone)");
+    EXPECT_EQ(figure.name, "DeathPlayerLv" + std::to_string(c.stage + 1) + "(Clone)");
     EXPECT_EQ(Model(figure).currentState(), "walk");
     EXPECT_EQ(Coins(), 0) << "a fall earns nothing";
   }
+}
+
+TEST_F(VisitorTest, AVisitorWhoseFallIsDecidedEarnsNothingEvenAtTheEndOfTheRide) {
+  BuildStage(0);
+  SetCapacity(1, 2);  // every roll falls
+  std::vector<GameObject*> q = Spawn(0, 2);
+  Ref<GameObject> faller = q[0];
+  Enter(*q[0], 0, parktest::kQueue);
+  Enter(*q[0], 0, parktest::kDeath);
+  Enter(*q[0], 0, parktest::kEndGame);  // it slides on to the end before it drops
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(hud->shownCount(), 0);
+  EXPECT_EQ(manager->Lv1_In.size(), 1u) << "still the rider, so the drop stops it";
+  Advance(0.45f);
+  EXPECT_EQ(Behaviour(*q[0]).animator->currentState(), "drop");
+  EXPECT_FALSE(Path(*q[0]).IsPlaying());
+  Advance(1.0f);
+  EXPECT_FALSE(faller) << "removed";
+  EXPECT_EQ(LiveChildren(*Stage(0).deathPointRoot), 1) << "the replacement figure";
+  EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(VisitorTest, AFallingVisitorDoesNotFallTwiceOntoTheNextRider) {

@@ -1,0 +1,44 @@
+// `tycoon run FILE|-`: drives the real game headless from a scenario script.
+#include <iostream>
+#include <memory>
+
+#include "cli/Commands.h"
+#include "cli/ScenarioRunner.h"
+
+namespace cli {
+
+bool OpenScenario(const std::string& command, const std::string& file, std::ifstream& in,
+                  std::ostream& err) {
+  in.open(file);
+  if (!in) {
+    err << "tycoon " << command << ": cannot read the scenario " << file << "\n";
+    return false;
+  }
+  return true;
+}
+
+void AddRunCommand(CommandLine& commandLine) {
+  auto file = std::make_shared<std::string>();
+  CLI::App& run = commandLine.AddCommand(
+      "run", "Run a scenario script (- for standard input) headless and print what it shows",
+      [&commandLine, file](CommandContext& ctx) {
+        GameOptions& game = commandLine.game();
+        game.session.persistentSave = game.saveGiven;
+        game.session.manualClock = true;
+        const bool fromStdin = *file == "-";
+        std::ifstream in;
+        if (!fromStdin && !OpenScenario("run", *file, in, ctx.err)) return 1;
+        ScenarioRunner runner(game.session, ctx.out);
+        if (!runner.session().saveNotice().empty()) {
+          ctx.err << "tycoon: " << runner.session().saveNotice() << "\n";
+        }
+        return runner.Run(fromStdin ? ctx.in : in, fromStdin ? "<stdin>" : *file, ctx.err);
+      });
+  run.add_option("FILE", *file, "The scenario script, or - for standard input")
+      ->required()
+      ->type_name("")
+      ->check(ScenarioFileCheck(true));
+  commandLine.AddGameOptions(run);
+}
+
+}  // namespace cli
