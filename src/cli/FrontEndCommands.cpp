@@ -98,7 +98,7 @@ int PlayHeadless(GameOptions& game, CommandContext& ctx) {
   if (!runner.session().saveNotice().empty()) {
     ctx.err << "tycoon: " << runner.session().saveNotice() << "\n";
   }
-  return runner.Run(script, "<headless demo>", ctx.err);
+  return QuitAndReport(runner.session(), runner.Run(script, "<headless demo>", ctx.err), ctx.err);
 }
 
 int WithoutFrontEnd(const char* command, CommandContext& ctx) {

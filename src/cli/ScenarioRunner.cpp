@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "cli/DataFolderCheck.h"
 #include "cli/NumberText.h"
@@ -347,7 +348,11 @@ void ScenarioRunner::Register() {
       if (!t) Fail("\"" + a[2] + "\" is not a date and time (yyyy-MM-dd HH:mm:ss)");
       clock->Set(*t);
     } else if (a.size() == 3 && a[1] == "advance") {
-      clock->Advance(ParseNumber(a[2], "the time"));
+      try {
+        clock->Advance(ParseNumber(a[2], "the time"));
+      } catch (const std::out_of_range& e) {
+        Fail(e.what());  // an offset the calendar cannot hold: the clock stays where it was
+      }
     } else if (a.size() == 2 && a[1] == "show") {
       out_ << "clock=" << clock->Now().ToString() << "\n";
     } else {

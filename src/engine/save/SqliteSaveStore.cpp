@@ -296,6 +296,19 @@ std::string FileName(const fs::path& path) {
   return path.filename().string();
 }
 
+// Why we may not open `path` for reading and writing (its permissions, a read-only file
+// system), or empty when we may. Asks the kernel with our effective ids, as SQLite will.
+std::string AccessProblem(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0) {
+    ::close(fd);  // nothing holds a lock on the file yet, so closing drops none
+    return {};
+  }
+  const int err = errno;
+  if (err != EACCES && err != EPERM && err != EROFS) return {};
+  return std::strerror(err);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -437,6 +450,7 @@ void SqliteSaveStore::Commit() {
   }
   std::string error;
   if (!db_->Write(values_, error)) {
+    commitError_ = error;
     if (!commitFailing_) {
       Debug::LogWarning("SaveStore: saving to " + report_.path.string() + " failed (" + error +
                         "); the game keeps the values and tries again at the next commit.");
@@ -449,6 +463,7 @@ void SqliteSaveStore::Commit() {
   backupIsCurrent_ = false;
   if (commitFailing_) {
     commitFailing_ = false;
+    commitError_.clear();
     Debug::Log("SaveStore: saving to " + report_.path.string() + " works again.");
   }
 }
@@ -475,6 +490,17 @@ void SqliteSaveStore::Open() {
 
   if (!Exists(path)) return RestoreOrStartFresh({}, true);
 
+  // A save we may not read or write is not damaged: keeping it aside and restoring a backup
+  // would take the player's newest progress away over a permission. It stays as it is, and
+  // this session is not saved.
+  if (std::string denied = AccessProblem(path); !denied.empty()) {
+    return Finish(SaveOpenStatus::Unavailable, denied,
+                  "Your saved game " + path.string() + " cannot be opened (" + denied +
+                      "), so this session starts from the beginning and nothing you do in it "
+                      "will be saved. The file was left as it is: make it readable and writable "
+                      "for you, then start the game again to continue it.");
+  }
+
   // Reading a WAL database creates an empty -wal if there was none; that one is ours to remove
   // should the file turn out unreadable, so that only what the player had is kept aside.
   bool sideExisted[std::size(kSideFiles)];
@@ -494,7 +520,6 @@ void SqliteSaveStore::Open() {
   switch (read.outcome) {
     case ReadOutcome::Good:
       if (!Start(conn.release(), false, error)) return Finish(SaveOpenStatus::Unavailable, error);
-      MakeBackup();
       return Finish(SaveOpenStatus::Opened, {});
     case ReadOutcome::Busy:
       values_.Clear();
@@ -637,6 +662,12 @@ void SqliteSaveStore::RestoreOrStartFresh(const std::string& problem, bool wasMi
 
 bool SqliteSaveStore::MakeBackup() {
   const fs::path& path = report_.path;
+  if (!db_) return false;  // a session that is not saved has nothing of its own to back up
+  if (commitFailing_) {
+    Debug::LogWarning("SaveStore: no backup of " + path.string() +
+                      " while saving to it fails; the backups stay as they are.");
+    return false;
+  }
   const fs::path temp = WithSuffix(path, ".bak-new");
   std::string error;
   if (!CopyDatabase(db_->raw(), temp, error)) {
@@ -766,7 +797,7 @@ bool SqliteSaveStore::ReplaceAll(const SaveValueMap& values, std::string& error)
   return true;
 }
 
-void SqliteSaveStore::Finish(SaveOpenStatus status, std::string problem) {
+void SqliteSaveStore::Finish(SaveOpenStatus status, std::string problem, std::string notice) {
   report_.status = status;
   report_.problem = std::move(problem);
   const std::string aside = report_.keptAside.empty() ? "" : FileName(report_.keptAside);
@@ -807,6 +838,7 @@ void SqliteSaveStore::Finish(SaveOpenStatus status, std::string problem) {
                          : "The unreadable saved game was kept as " + aside + ".");
       break;
   }
+  if (!notice.empty()) report_.notice = std::move(notice);
   if (!report_.notice.empty()) {
     Debug::LogWarning(std::string("SaveStore ") + SaveOpenStatusName(status) + ": " +
                       report_.notice + " [" + report_.path.string() +

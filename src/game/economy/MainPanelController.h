@@ -22,7 +22,8 @@ class MainPanelController {
   static bool IsCurrentPanel;
 
   // The level-up number (one for all worlds, 1 when none is saved). No bound on writes: the
-  // level-up itself stops at m_ICurrentLevelUpMax.
+  // level-up itself stops at m_ICurrentLevelUpMax. Reads, like those of the upgrade levels,
+  // are held to the levels the kind's table has (a saved 0 reads as 1), with a log line.
   int m_iCurrentLevelUp();
   void Setm_iCurrentLevelUp(int value);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct TimerCase {
   int expectedPings;
   bool stillInvoking;
 };
+void PrintTo(const TimerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Invoke : public testsupport::SceneFixture, public ::testing::WithParamInterface<TimerCase> {};
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Multicast.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopJavaBridge.h"
-#include "engine/core/Multicast.h"
 #include "engine/platform/NativeMessageReceiver.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/TraceRecorder.h"

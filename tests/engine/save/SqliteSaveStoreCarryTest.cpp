@@ -98,25 +98,42 @@ TEST_F(SqliteSaveStoreCarry, InspectLeavesASaveARunningGameHoldsToThatGame) {
 }
 
 TEST_F(SqliteSaveStoreCarry, ReplaceAllKeepsTheReplacedSaveAsTheNewestBackupOnce) {
+  auto backup = [&](int n) {
+    return DumpText(SqliteSaveStore::Inspect(SqliteSaveStore::BackupPath(Path(), n)).values);
+  };
   MakeSave(1, 1, "old only");
-  MakeSave(2, 2);  // its open keeps the first save as bak1
+  {
+    SqliteSaveStore store(Path());
+    ASSERT_TRUE(store.MakeBackup());
+  }
+  MakeSave(2, 2);
+  const std::string first = backup(1);
   const std::string replaced = DumpText(SqliteSaveStore::Inspect(Path()).values);
 
   SaveValueMap imported;
   imported.SetFloat("coins", 99);
   imported.SetString("new only", "y");
+  std::string error;
   {
+    // The host has just backed the save up: that backup is the replaced save already.
     SqliteSaveStore store(Path());
-    std::string error;
+    ASSERT_TRUE(store.MakeBackup());
     ASSERT_TRUE(store.ReplaceAll(imported, error)) << error;
     EXPECT_EQ(DumpText(store.Dump()), "coins=99\nnew only=y\n");
   }
   EXPECT_EQ(DumpText(SqliteSaveStore::Inspect(Path()).values), "coins=99\nnew only=y\n");
-  EXPECT_EQ(DumpText(SqliteSaveStore::Inspect(SqliteSaveStore::BackupPath(Path(), 1)).values),
-            replaced);
-  EXPECT_EQ(DumpText(SqliteSaveStore::Inspect(SqliteSaveStore::BackupPath(Path(), 2)).values),
-            "coins=1\nlevel=1\nold only=x\n")
-      << "the older backup is not pushed out by a second copy of the replaced save";
+  EXPECT_EQ(backup(1), replaced);
+  EXPECT_EQ(backup(2), first) << "not pushed out by a second copy of the replaced save";
+
+  SaveValueMap again;
+  again.SetInt("level", 3);
+  {
+    SqliteSaveStore store(Path());
+    ASSERT_TRUE(store.ReplaceAll(again, error)) << error;
+  }
+  EXPECT_EQ(DumpText(SqliteSaveStore::Inspect(Path()).values), "level=3\n");
+  EXPECT_EQ(backup(1), "coins=99\nnew only=y\n");
+  EXPECT_EQ(backup(2), replaced);
 }
 
 TEST_F(SqliteSaveStoreCarry, ReplaceAllRefusesASaveAnotherGameHolds) {
