@@ -94,7 +94,20 @@ void GameSession::Start() {
   // --- end platform services ---
   changesLostAtQuit_ = false;  // what the last quit could not write is pending again
   scene_ = std::make_unique<engine::Scene>();
+  engine::InputState& in = scene_->input();
+  in.deviceModel = options_.deviceModel;
+  in.screenWidth = options_.screenWidth;
+  in.screenHeight = options_.screenHeight;
+  in.orientation = options_.screenWidth >= options_.screenHeight
+                       ? engine::ScreenOrientation::LandscapeLeft
+                       : engine::ScreenOrientation::Portrait;
   Guarded([&] { BuildGameScene(*scene_, templates_); });
+}
+
+void GameSession::SetDevice(std::string model, int screenWidth, int screenHeight) {
+  options_.deviceModel = std::move(model);
+  options_.screenWidth = screenWidth;
+  options_.screenHeight = screenHeight;
 }
 
 void GameSession::Quit() {

@@ -38,6 +38,13 @@ struct SessionOptions {
   // The real date: a fixed, steerable clock (tests, scenarios) or the system's.
   bool manualClock = true;
   engine::DateTime startDate = engine::DateTime::FromParts(2026, 1, 1, 12, 0, 0);
+  // The device the game starts on: the platform's model text and the screen in pixels. The
+  // safe area and the canvases fit themselves to them as the scene is made, so they are the
+  // session's, not a later frame's. The desktop's model matches none of the phones the game
+  // knows.
+  std::string deviceModel = "Desktop";
+  int screenWidth = 1280;
+  int screenHeight = 720;
 };
 
 class GameSession {
@@ -55,6 +62,9 @@ class GameSession {
     Start();
   }
   bool running() const { return scene_ != nullptr; }
+  // The device of every later start (the running scene keeps the one it was made on).
+  void SetDevice(std::string model, int screenWidth, int screenHeight);
+  const SessionOptions& options() const { return options_; }
 
   void Tick(float dt);
   // The app goes to the background (true) or comes back; the save is committed either way,

@@ -74,6 +74,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class InstancePool;
   void DetachFromParent();
 
   GameObject* owner_;

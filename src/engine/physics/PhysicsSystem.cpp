@@ -144,6 +144,9 @@ bool Same(const T& a, const T& b) {
 }  // namespace
 
 PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first) {
+  // A cache of values, not of identities: a remembered parent may be gone and another transform
+  // built in its place, but a chain whose every level holds the same local placement places the
+  // shape the same, so matching it by address can never give a wrong shape.
   if (r.levels == 0) return Change::Other;
   const Transform* t = &first;
   const int top = r.levels - 1;

@@ -28,10 +28,12 @@ int ReadLevel(const std::string& key) {
 }  // namespace
 
 bool MainPanelController::IsCurrentPanel = false;
+std::function<void()> MainPanelController::OpenOfflineRewaedPopup;
 
 ENGINE_STATIC_RESET(MainPanelController_Instance, [] {
   g_instance.reset();
   MainPanelController::IsCurrentPanel = false;
+  MainPanelController::OpenOfflineRewaedPopup = nullptr;
 });
 
 MainPanelController& MainPanelController::Instance() {
@@ -103,5 +105,5 @@ void MainPanelController::OfflineRewaedChecked() {
     }
   }
   if (!chosen) return;
-  // The offline reward popup is the main panel's to open; its call belongs on the next line.
+  if (OpenOfflineRewaedPopup) OpenOfflineRewaedPopup();
 }

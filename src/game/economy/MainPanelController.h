@@ -5,6 +5,7 @@
 // adds the caps, the guard on upgrades and the offline-reward check.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/tables/OfflineRewardData.h"
@@ -20,6 +21,11 @@ class MainPanelController {
   // True while one of the main panel's popups is open: the back key, the camera and the park
   // taps leave the player alone meanwhile.
   static bool IsCurrentPanel;
+
+  // Opens the offline reward popup. The main panel, which owns the popup, sets it when it comes
+  // up and clears it when it goes; a scene load clears it too. Without a panel the check still
+  // picks its row, and nothing opens.
+  static std::function<void()> OpenOfflineRewaedPopup;
 
   // The level-up number (one for all worlds, 1 when none is saved). No bound on writes: the
   // level-up itself stops at m_ICurrentLevelUpMax. Reads, like those of the upgrade levels,

@@ -103,10 +103,12 @@ TEST_F(CoinsTest, BothFiguresFollowTheSavedWorld) {
 }
 
 TEST_F(CoinsTest, ASceneLoadDropsTheControllerAndItsSubscribers) {
+  const std::size_t gameListeners = coins().CoinsCounterChangeEvent.Count() - 1;  // ours aside
   session->Restart();
   CoinsController::Instance().Coins();
   EXPECT_TRUE(heard.empty());
-  EXPECT_FALSE(CoinsController::Instance().CoinsCounterChangeEvent.HasListeners());
+  // Only the new scene's own listeners (its coin counter) are left.
+  EXPECT_EQ(CoinsController::Instance().CoinsCounterChangeEvent.Count(), gameListeners);
 }
 
 TEST(CoinUnitNumber, SuffixesSitOneStepAboveTheUsualOnes) {
