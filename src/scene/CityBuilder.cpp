@@ -45,17 +45,17 @@
 #include "game/city/OrnamentalItem.h"
 #include "game/city/OrnamentalPopUp.h"
 #include "game/city/PayoutLabel.h"
-#include "game/presentation/AnimationEventsUtils.h"
-#include "game/presentation/ParricleSystemUtils.h"
-#include "game/presentation/PlayPS.h"
-#include "game/presentation/Shake.h"
 #include "game/city/StreetConveyor.h"
 #include "game/city/VenueStandRow.h"
 #include "game/city/VenueUpLvItems.h"
 #include "game/city/VenueUpLvManager.h"
 #include "game/economy/MainPanelController.h"
 #include "game/frame/SaveKeys.h"
+#include "game/presentation/AnimationEventsUtils.h"
 #include "game/presentation/HapticFeedbackController.h"
+#include "game/presentation/ParricleSystemUtils.h"
+#include "game/presentation/PlayPS.h"
+#include "game/presentation/Shake.h"
 
 namespace scene {
 namespace {

@@ -17,8 +17,8 @@
 #include "scene/CoinFlightsBuilder.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
-#include "scene/WorldRootsBuilder.h"
 #include "scene/RewardsBuilder.h"
+#include "scene/WorldRootsBuilder.h"
 
 namespace scene {
 

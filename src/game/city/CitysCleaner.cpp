@@ -80,7 +80,9 @@ void CitysCleaner::IncreaseCoins() {
   float amount = DataController::Instance().CapacityDataList.at(progress.m_iToolsLv()).Capacity;
   if (CountdownTimeController::Off) amount *= 2;
 
-  auto label = ResourcesManager::Load<engine::Template>(kNumberLabelPath);
+  // The path's text is longer than a short string holds: made once, not at every payout.
+  static const std::string labelPath(kNumberLabelPath);
+  auto label = ResourcesManager::Load<engine::Template>(labelPath);
   if (!label) {
     throw std::logic_error(std::string("CitysCleaner: no payout label template at \"") +
                            kNumberLabelPath + "\"; register one in the template library");
