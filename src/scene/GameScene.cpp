@@ -36,7 +36,6 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   auto* controller = game.AddComponent<Controller>();
   controller->UIRoot = &ui;
   engine::GameObject& panel = BuildMainPanel(s, ui);
-  BuildCoinCounter(s, panel);
   BuildPark(s, templates);
   BuildCity(s, templates, &ui);
   BuildWorldRoots(s);

@@ -242,11 +242,11 @@ void MainPanel::OpenVenueStandsPopUp() {
 
 void MainPanel::CloseVenueStandsPopUp() {
   Show(venueStandsPopUp, false);
-  // What was bought while the popup was open plays its income effect now, once.
-  if (CitysOrnamentlsManager* m = CitysOrnamentlsManager::Instances) {
-    if (m->OrnamentalPlayParticleEvent.HasListeners()) {
-      m->OrnamentalPlayParticleEvent.Raise();
-      m->OrnamentalPlayParticleEvent.Clear();
+  // What was bought in the popup shows its effects now that the street is in view again, once.
+  if (CitysOrnamentlsManager* ornaments = CitysOrnamentlsManager::Instances) {
+    if (ornaments->OrnamentalPlayParticleEvent.HasListeners()) {
+      ornaments->OrnamentalPlayParticleEvent.Raise();
+      ornaments->OrnamentalPlayParticleEvent.Clear();
     }
   }
 }

@@ -1,7 +1,8 @@
 // A steady frame of the whole game allocates nothing: the game's own scene with all six park
-// stages built and busy, after a minute of play, runs ten seconds of frames without one heap
-// allocation, while visitors keep coming, riding, paying and leaving. (Pools and histories have
-// grown to the park's size by then; what is measured is the frame itself.)
+// stages built and busy and the city sweeping, after three minutes of play, runs ten seconds of
+// frames without one heap allocation, while visitors keep coming, riding, paying and leaving.
+// (Pools and histories have grown to the game's size by then; what is measured is the frame
+// itself.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,9 @@ TEST_F(SteadyParkFrame, DISABLED_AllSixStagesRunWithoutAHeapAllocation) {
   store().SetInt("m_iSpeedLv_World_1", 10);
   store().SetInt("m_iToolsLv_World_1", 10);
   session->Start();
-  Advance(60);
+  // Three minutes: the city's street draws each new block from its designs at random, and by
+  // then every design has come round often enough for the pool to hold the blocks it needs.
+  Advance(180);
 
   const engine::HudText& hud = *WaterParkWordManager::Instances->HUDRoot;
   const auto ridesBefore = hud.shownCount();
