@@ -51,7 +51,9 @@ void FireworksShow::Update() {
 }
 
 void TouchSparkle::LateUpdate() {
-  const bool down = engine::Input::touchCount() > 0;
+  // A finger landing: a touch in its first frame (a finger kept down does not burst again).
+  const bool down = engine::Input::touchCount() > 0 &&
+                    engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
   if (down && !down_) {
     if (engine::ParticleSystem* p = sparkle.get()) {
       p->Stop();

@@ -631,9 +631,9 @@ GameObject& BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm,
 void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camera& camera) {
   GameObject& touch = Empty(s, "TouchEffect", cam, {0, 1.8f, 6});
   // One short burst where each touch lands, gone within a second: not a light left on screen.
-  auto& sparkle = Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.15f,
+  auto& sparkle = Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f,
                          Repeat::Once);
-  sparkle.main.startLifetime = 0.5f;
+  sparkle.main.startLifetime = 0.55f;
   sparkle.main.startSpeed = 1.6f;
   sparkle.main.startSize = 0.14f;
   sparkle.main.maxParticles = 16;
