@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -284,38 +285,40 @@ class PressClip : public engine::Component {
 
   void LateUpdate() override {
     auto* animator = GetComponent<engine::Animator>();
-    const bool pressing = animator && animator->IsInState(kPressState);
+    if (!animator) return;
     const engine::Text* lv = level.get();
     const std::string& now = lv ? lv->text : empty_;
-    const float t = pressing ? animator->normalizedTime() : 0;
-    if (pressing && (!wasPressing_ || t < lastT_)) {
-      // A new press: whether it bought shows in the level text by the end of the frame.
-      pressLevel_ = seenLevel_;
-      judged_ = false;
-    }
-    if (pressing && !judged_ && !seenLevel_.empty()) {
-      judged_ = true;
-      purchased_ = now != pressLevel_;
+    // Every tap plays the press (the animator counts each one); a tap that bought a level
+    // has changed the level text in the same frame.
+    const bool pressed = seenPlays_ >= 0 && animator->playCount() != seenPlays_;
+    if (pressed) {
+      purchased_ = !seenLevel_.empty() && now != seenLevel_;
       if (engine::AudioSource* a = purchased_ ? bought.get() : denied.get()) a->Play();
+      popTime_ = 0;
     }
+    seenPlays_ = animator->playCount();
     seenLevel_ = now;
-    wasPressing_ = pressing;
-    lastT_ = t;
     float k = 1;
-    if (pressing) {
-      const float u = std::clamp(t, 0.0f, 1.0f);
-      const float amount = purchased_ ? kPressPop : kPressPop * 0.4f;
-      k = 1 + amount * std::sin(u * std::numbers::pi_v<float>);
+    if (popTime_ >= 0) {
+      popTime_ += engine::Time::deltaTime();
+      const float u = popTime_ / kPressLength;
+      if (u >= 1) {
+        popTime_ = -1;
+      } else {
+        const float amount = purchased_ ? kPressPop : kPressPop * 0.4f;
+        k = 1 + amount * std::sin(u * std::numbers::pi_v<float>);
+      }
     }
     transform().SetLocalScale({k, k, 1});
   }
   std::string typeName() const override { return "PressClip"; }
 
  private:
-  std::string seenLevel_, pressLevel_;
+  std::string seenLevel_;
   const std::string empty_;
-  bool wasPressing_ = false, judged_ = true, purchased_ = false;
-  float lastT_ = 0;
+  std::int64_t seenPlays_ = -1;
+  bool purchased_ = false;
+  float popTime_ = -1;
 };
 
 // Stars and icons that twinkle: they swell and shrink out of step with one another, with a
