@@ -267,8 +267,11 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
       float size = m.startSize * scale * (smoke ? 0.6f + 1.2f * k : 1 - 0.6f * k);
       Color c = Mul(m.startColor, tint);
       if (firework) {
-        // Each burst gets its own bright colour.
-        float hue = Hash01(uc, seed, 5);
+        // Each burst gets its own bright colour, and so does each of a show's shells (their own
+        // place tells them apart when they have been played as often).
+        const auto place = static_cast<std::uint32_t>(
+            static_cast<std::int32_t>(std::floor(origin.x * 3 + origin.y * 7 + origin.z * 11)));
+        float hue = Hash01(uc, seed + place, 5);
         c = Mul(c,
                 {0.6f + 0.4f * std::cos(kTau * hue), 0.6f + 0.4f * std::cos(kTau * (hue + 0.33f)),
                  0.6f + 0.4f * std::cos(kTau * (hue + 0.67f)), 1});

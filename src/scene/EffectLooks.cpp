@@ -99,13 +99,15 @@ GameObject& BuildFireworks(engine::Scene& s, GameObject& parent, const Vector3& 
     float speed;
   };
   // The bangs of the build sound fall at 0.5, 0.8 and 1.05 s; the later shells ride its chord.
+  // The renderer gives each burst a bright hue of its own: the shells' colours stay light so
+  // that hue shows.
   const Shell shells[] = {
-      {{0, 0, 0}, 0.45f, Color::FromBytes(255, 220, 80), 8},
-      {{-4, 2, 1}, 0.75f, Color::FromBytes(255, 110, 150), 7},
-      {{4, 1.5f, -1}, 1.0f, Color::FromBytes(120, 220, 255), 7},
-      {{-2, 4, 0}, 1.35f, Color::FromBytes(170, 255, 120), 6.5f},
-      {{3, 4.5f, 1}, 1.65f, Color::FromBytes(255, 170, 60), 6.5f},
-      {{0, 3, 0}, 2.0f, Color::FromBytes(255, 255, 255), 10},
+      {{0, 0, 0}, 0.45f, Color::FromBytes(255, 250, 220), 8},
+      {{-4, 1, 1}, 0.75f, Color::FromBytes(255, 225, 235), 7},
+      {{4, 0.8f, -1}, 1.0f, Color::FromBytes(225, 245, 255), 7},
+      {{-2, 2, 0}, 1.35f, Color::FromBytes(235, 255, 225), 6.5f},
+      {{3, 2.2f, 1}, 1.65f, Color::FromBytes(255, 240, 215), 6.5f},
+      {{0, 1.5f, 0}, 2.0f, Color::FromBytes(255, 255, 255), 10},
   };
   int i = 0;
   for (const Shell& sh : shells) {
@@ -116,10 +118,10 @@ GameObject& BuildFireworks(engine::Scene& s, GameObject& parent, const Vector3& 
     ps->main.loop = false;
     ps->main.playOnAwake = false;
     ps->main.startColor = sh.color;
-    ps->main.startSize = 0.8f;
+    ps->main.startSize = 1.7f;
     ps->main.startSpeed = sh.speed;
     ps->main.startLifetime = 1.5f;
-    ps->main.maxParticles = 140;
+    ps->main.maxParticles = 180;
     ps->main.style = engine::ParticleStyle::Firework;
     fw->shells.push_back(ps);
     fw->times.push_back(sh.time);

@@ -557,7 +557,7 @@ BuiltStage BuildStage(Scene& s, GameObject& park, int stage, const ParkOptions& 
   lv->SpeedEffects->main.maxParticles = 60;
   SoundWithEffect(lv->SpeedEffects->gameObject(), *lv->SpeedEffects, clips::kBurst, 0.6f)
       .maxPlaybackSpeed = 1;
-  lv->FireworksEffects = &BuildFireworks(s, root, {1, 9, 3});
+  lv->FireworksEffects = &BuildFireworks(s, root, {1, 4, 0});
 
   // What a tap on the stage hits: the stage root itself, which the tap asks for its
   // LVController. It covers the stage's own lot and the ride's entrance, and no more: the camera

@@ -258,6 +258,9 @@ GameObject& BuildUFO(Scene& s, GameObject& uiRoot, GameObject*& canvasOut) {
     Picture(light, kLightColor, kCircleSprite);
   }
 
+  // What a tap on it gives: a video's reward.
+  Badge(s, ufo, icons::kVideo, Color::FromBytes(150, 90, 230));
+
   auto* path = ufo.AddComponent<engine::PathTween>();
   path->waypoints.assign(kFlightPath.begin(), kFlightPath.end());
   path->duration = kFlightLoopSeconds;
