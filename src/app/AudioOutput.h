@@ -1,8 +1,8 @@
 // The desktop's sound: an SDL audio device whose callback plays the music loop and the game's
 // short effects while the game says its main audio source is on. The game thread sets a target
 // volume and asks for effects by name; the callback glides towards the volume, so switching
-// sound on and off never clicks, and the effects follow the same switch as the music. Without an audio device (a
-// server, a test under Xvfb) the game plays silent and says so once in the log.
+// sound on and off never clicks, and the effects follow the same switch as the music. Without an
+// audio device (a server, a test under Xvfb) the game plays silent and says so once in the log.
 #pragma once
 
 #include <SDL.h>

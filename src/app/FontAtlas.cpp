@@ -25,9 +25,10 @@ constexpr int kIconCodepoints[] = {0xF155, 0xF0AD, 0xF0E4, 0xF1F8, 0xF0AC, 0xF29
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    throw std::runtime_error("cannot read the font " + path.string() +
-                             " (install fonts-comfortaa and fonts-font-awesome: scripts/setup does, "
-                             "or point TYCOON_FONT / TYCOON_ICON_FONT at a .ttf file)");
+    throw std::runtime_error(
+        "cannot read the font " + path.string() +
+        " (install fonts-comfortaa and fonts-font-awesome: scripts/setup does, "
+        "or point TYCOON_FONT / TYCOON_ICON_FONT at a .ttf file)");
   }
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

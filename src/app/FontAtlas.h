@@ -2,9 +2,10 @@
 // ASCII and Latin-1 letters and a few signs in the game's round font, the signs that font lacks
 // from a plain fallback font, the icons of the buttons (coin, tools, speed, garbage, worlds,
 // stands, settings, boosts...) from an icon font at their private-use code points (Icon below),
-// plus three small pictures in a strip below the letters that the rest of the drawing shares: a white block (plain quads sample it), a soft
-// round dot (particles, smoke puffs, firework sparks) and a rounded box (UI panels and buttons
-// drawn as nine slices). One texture for all of it means one texture bind for the whole UI.
+// plus three small pictures in a strip below the letters that the rest of the drawing shares: a
+// white block (plain quads sample it), a soft round dot (particles, smoke puffs, firework sparks)
+// and a rounded box (UI panels and buttons drawn as nine slices). One texture for all of it means
+// one texture bind for the whole UI.
 //
 // This class is CPU only (the pixels and the metrics); the sprite renderer uploads the pixels.
 #pragma once

@@ -23,7 +23,9 @@ class Noise {
   std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
 
-double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double Note(int semitonesFromA4) {
+  return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 // A bell-like tone: a quick attack, an exponential fade and a soft overtone.
 double Bell(double freq, double t, double decay) {
@@ -44,8 +46,7 @@ double Brass(double freq, double t, double length) {
 struct Clip {
   std::vector<float> samples;
   int rate;
-  explicit Clip(int r, double seconds)
-      : samples(static_cast<std::size_t>(seconds * r)), rate(r) {}
+  explicit Clip(int r, double seconds) : samples(static_cast<std::size_t>(seconds * r)), rate(r) {}
   double T(std::size_t i) const { return static_cast<double>(i) / rate; }
   // Scales the clip so its loudest sample is `peak`.
   std::vector<float> Done(double peak) {

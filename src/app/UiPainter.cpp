@@ -260,9 +260,8 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
       // The gloss: a lighter band over the upper half, inset from the edge.
       const float inset = std::min(w, h) * 0.08f;
       const float gh = h * 0.36f;
-      RoundedBox(out, font_, f.At(x0 + inset, y0 + h - inset - gh), f.axisX, f.axisY,
-                 w - 2 * inset, gh, std::max(0.0f, radius - inset),
-                 {1, 1, 1, kGlossAlpha * color.a});
+      RoundedBox(out, font_, f.At(x0 + inset, y0 + h - inset - gh), f.axisX, f.axisY, w - 2 * inset,
+                 gh, std::max(0.0f, radius - inset), {1, 1, 1, kGlossAlpha * color.a});
     }
   } else {
     out.Quad(f.At(x0, y0), f.At(x0, y1), f.At(x1, y1), f.At(x1, y0), font_.white(), color);

@@ -879,8 +879,7 @@ engine::Button& RoundButton(Scene& s, GameObject& column, const char* name, cons
   auto* button = g.AddComponent<engine::Button>();
   button->targetGraphic = image;
   // The caption along the bottom, the boost's icon above it, as on the panel's side buttons.
-  UiText(s, g, "Caption", {0, -44}, {kRoundButtonSize.x, 44}, 26,
-         engine::TextAnchor::MiddleCenter)
+  UiText(s, g, "Caption", {0, -44}, {kRoundButtonSize.x, 44}, 26, engine::TextAnchor::MiddleCenter)
       .text = caption;
   UiText(s, g, "Icon", {0, 18}, {90, 90}, 64, engine::TextAnchor::MiddleCenter).text =
       icons::kBoost;

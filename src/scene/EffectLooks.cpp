@@ -63,21 +63,24 @@ void TouchSparkle::LateUpdate() {
   down_ = down;
 }
 
-void HintBob::Start() { rest_ = transform().localPosition(); }
+void HintBob::Start() {
+  rest_ = transform().localPosition();
+}
 
 void HintBob::Update() {
   time_ += engine::Time::deltaTime();
   const float phase = std::fmod(time_, period) / period;
   // A quick press down and a slower lift, like a finger tapping.
-  const float press = phase < 0.3f ? std::sin(phase / 0.3f * std::numbers::pi_v<float> / 2)
-                                   : std::cos((phase - 0.3f) / 0.7f * std::numbers::pi_v<float> / 2);
+  const float press = phase < 0.3f
+                          ? std::sin(phase / 0.3f * std::numbers::pi_v<float> / 2)
+                          : std::cos((phase - 0.3f) / 0.7f * std::numbers::pi_v<float> / 2);
   transform().SetLocalPosition(rest_ - Vector3(0, height * press, 0));
   const float squeeze = 1 - 0.06f * press;
   transform().SetLocalScale({1 / squeeze, squeeze, 1});
 }
 
-EffectSound& SoundWithEffect(GameObject& obj, engine::ParticleSystem& effect,
-                                     const char* clip, float volume) {
+EffectSound& SoundWithEffect(GameObject& obj, engine::ParticleSystem& effect, const char* clip,
+                             float volume) {
   auto* source = obj.AddComponent<engine::AudioSource>();
   source->clip = clip;
   source->volume = volume;

@@ -88,7 +88,7 @@ class HintBob : public engine::Component {
 
 // Adds a sound of `clip` to `obj` that plays with `effect`; returns the link between them.
 EffectSound& SoundWithEffect(engine::GameObject& obj, engine::ParticleSystem& effect,
-                                     const char* clip, float volume = 1);
+                             const char* clip, float volume = 1);
 
 // A fireworks show under `parent` at `at`: shells of coloured sparks, staggered, with the bangs'
 // sound as the object is switched on. The object is left switched off.

@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/present/Animator.h"
+#include "engine/present/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -31,7 +32,6 @@
 #include "game/platform/IsVedioReady.h"
 #include "game/presentation/SafeAreaStretch.h"
 #include "game/presentation/ScenesManager.h"
-#include "engine/present/AudioSource.h"
 #include "scene/CoinFlightsBuilder.h"
 #include "scene/UiIcons.h"
 #include "scene/WorldLooks.h"
@@ -50,12 +50,12 @@ constexpr float kMatchWidthOrHeight = 0.5f;
 constexpr int kSortingOrder = 0;
 
 // Shared looks.
-constexpr const char* kRounded = "rounded";  // any sprite name draws a rounded box
-constexpr const char* kCircle = "circle";    // a round disc
-constexpr const char* kBubble = "bubble";    // a round button, its side showing below
-constexpr const char* kToyButton = "button"; // a rounded button, its side showing below
-constexpr const char* kCard = "card";        // a rounded card with a soft shadow
-constexpr const char* kPill = "pill";        // a box with round ends
+constexpr const char* kRounded = "rounded";   // any sprite name draws a rounded box
+constexpr const char* kCircle = "circle";     // a round disc
+constexpr const char* kBubble = "bubble";     // a round button, its side showing below
+constexpr const char* kToyButton = "button";  // a rounded button, its side showing below
+constexpr const char* kCard = "card";         // a rounded card with a soft shadow
+constexpr const char* kPill = "pill";         // a box with round ends
 constexpr Color kWhite{1, 1, 1, 1};
 const Color kInk = Color::FromBytes(45, 45, 70);
 const Color kGreen = Color::FromBytes(80, 190, 90);
@@ -586,7 +586,8 @@ Popup MakePopup(Scene& s, GameObject& panelObj, const char* field, const char* t
   Picture(card, kCardColor, kCard);
   // The title sits on a bright ribbon across the card's top.
   GameObject& ribbon = Node(s, card, "Ribbon");
-  Box(ribbon, {0.5f, 1}, {0.5f, 1}, {0, -kRibbonTop}, {cardSize.x - 2 * kRibbonInset, kRibbonHeight});
+  Box(ribbon, {0.5f, 1}, {0.5f, 1}, {0, -kRibbonTop},
+      {cardSize.x - 2 * kRibbonInset, kRibbonHeight});
   Picture(ribbon, kRibbonColor, kRounded).raycastTarget = false;
   GameObject& heading = Node(s, card, "Title");
   Box(heading, {0.5f, 1}, {0.5f, 1}, {0, -kTitleTop}, {cardSize.x - 2 * kCloseSize, kTitleHeight});
@@ -661,7 +662,7 @@ void UpgradePopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
     Vector2 at;
     float size;
   };
-  const StarAt stars[] = {{{-190, -10}, 1}, {{190, -10}, 1}, {{-120, 70}, 0.7f},
+  const StarAt stars[] = {{{-190, -10}, 1},  {{190, -10}, 1},     {{-120, 70}, 0.7f},
                           {{120, 70}, 0.7f}, {{-300, -60}, 0.6f}, {{300, -60}, 0.6f}};
   int k = 0;
   for (const StarAt& st : stars) {
@@ -677,10 +678,10 @@ void UpgradePopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
   Box(glow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300});
   Picture(glow, {1, 0.9f, 0.4f, 0.35f}, kCircle).raycastTarget = false;
   glow.AddComponent<Twinkle>()->amount = 0.12f;
-  auto* trophy = IconAt(s, party, icons::kTrophy, {0.5f, 0.5f}, {0, 0}, kTrophySize, kGold,
-                        "Trophy")
-                     .gameObject()
-                     .AddComponent<Twinkle>();
+  auto* trophy =
+      IconAt(s, party, icons::kTrophy, {0.5f, 0.5f}, {0, 0}, kTrophySize, kGold, "Trophy")
+          .gameObject()
+          .AddComponent<Twinkle>();
   trophy->amount = 0.06f;
   trophy->turn = 6;
   Sound(*p.root, kLevelUpClip, true);
@@ -850,14 +851,12 @@ GameObject& BuildMainPanel(Scene& s, GameObject& uiRoot) {
                   icons::kWorlds, true);
   Bind(worlds, *panel, &MainPanel::OpenChangeScenariosPopup);
   panel->ChangeScenarBtn = &worlds;
-  engine::Button& stands =
-      RoundButton(s, left, "OrnamentalBtn", 1, Color::FromBytes(255, 145, 50), "Stands",
-                  icons::kStands, true);
+  engine::Button& stands = RoundButton(s, left, "OrnamentalBtn", 1, Color::FromBytes(255, 145, 50),
+                                       "Stands", icons::kStands, true);
   Bind(stands, *panel, &MainPanel::OpenVenueStandsPopUp);
   panel->OrnamentalBtn = &stands;
-  engine::Button& settings =
-      RoundButton(s, left, "SettingBtn", 2, Color::FromBytes(120, 130, 155), "Settings",
-                  icons::kSettings, false);
+  engine::Button& settings = RoundButton(s, left, "SettingBtn", 2, Color::FromBytes(120, 130, 155),
+                                         "Settings", icons::kSettings, false);
   Bind(settings, *panel, &MainPanel::OpenSettingPopup);
   Column(s, panelObj, "RightButtons", 1);
 

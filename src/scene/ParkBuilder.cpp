@@ -317,8 +317,8 @@ const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage)
         AddBodyCollider(player);
         behaviour->animator = &Person(s, player, shirt);
         // The fall's splash: a big spray of white water and its sound.
-        engine::ParticleSystem& splash = Effect(s, "Splash", player, {0, 0.2f, 0},
-                                                Color::FromBytes(215, 245, 255), 0.8f, Repeat::Once);
+        engine::ParticleSystem& splash = Effect(
+            s, "Splash", player, {0, 0.2f, 0}, Color::FromBytes(215, 245, 255), 0.8f, Repeat::Once);
         splash.main.startSize = 0.75f;
         splash.main.startSpeed = 7;
         splash.main.startLifetime = 1.1f;
@@ -631,8 +631,8 @@ GameObject& BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm,
 void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camera& camera) {
   GameObject& touch = Empty(s, "TouchEffect", cam, {0, 1.8f, 6});
   // One short burst where each touch lands, gone within a second: not a light left on screen.
-  auto& sparkle = Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f,
-                         Repeat::Once);
+  auto& sparkle =
+      Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f, Repeat::Once);
   sparkle.main.startLifetime = 0.55f;
   sparkle.main.startSpeed = 1.6f;
   sparkle.main.startSize = 0.14f;
@@ -645,8 +645,7 @@ void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camer
 
   // A hand in front of stage 1's ride, its finger pointing down at the ride: tap it. It goes
   // at the first touch and nothing brings it back.
-  follow->hand =
-      &BuildHintHand(s, park, {kFirstStageX + 3.5f, kGroundY + 3.5f, kStageZ - 3}, 5.5f);
+  follow->hand = &BuildHintHand(s, park, {kFirstStageX + 3.5f, kGroundY + 3.5f, kStageZ - 3}, 5.5f);
 }
 
 // A marked route along the front of the first stages: a smooth line through four points and a

@@ -14,8 +14,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/present/AudioSource.h"
 #include "engine/present/Animator.h"
+#include "engine/present/AudioSource.h"
 #include "engine/tween/PathTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
