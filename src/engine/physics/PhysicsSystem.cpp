@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -87,7 +86,7 @@ void PhysicsSystem::Register(Collider& c) {
   r.transform = &c.transform();
   r.id = nextId_++;
   r.usable = false;  // takes part from the next step
-  r.levels = 0;
+  r.placedAt = 0;
   r.body = nullptr;
   r.bodyGeneration = ~0u;
   r.partners.clear();  // keeps its capacity for the next collider in this slot
@@ -134,56 +133,30 @@ std::size_t PhysicsSystem::contactCount() const {
 
 // ---------------------------------------------------------------- placing
 
-namespace {
-// Bit for bit: the same bits place the same shape, and integer compares are cheaper than float
-// ones (a -0 against a 0 only costs a needless placement).
-template <class T>
-bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
-PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first) {
-  if (r.levels == 0) return Change::Other;
+PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first,
+                                             const Transform*& root) {
+  // Stamps come from one clock that only runs forward, so a level changed since the placement
+  // reads later than it, also a parent destroyed and another one built at its address.
+  const std::uint64_t at = r.placedAt;
   const Transform* t = &first;
-  const int top = r.levels - 1;
-  bool rootMoved = false;
-  for (int k = 0; k <= top; ++k, t = t->parent()) {
-    const Level& l = r.level[k];
-    if (t != l.transform || !Same(t->localRotation(), l.rotation) ||
-        !Same(t->localScale(), l.scale)) {
-      return Change::Other;
-    }
-    if (!Same(t->localPosition(), l.position)) {
-      if (k != top) return Change::Other;
-      rootMoved = true;
-    }
-    if (k < top && !t->parent()) return Change::Other;  // the chain got shorter
+  for (const Transform* up = t->parent(); up; t = up, up = t->parent()) {
+    if (t->changeStamp() > at) return Change::Other;
   }
-  if (t) return Change::Other;  // ... or longer
-  return rootMoved ? Change::RootMoved : Change::None;
-}
-
-void PhysicsSystem::Remember(Record& r, const Transform& first) {
-  const Transform* t = &first;
-  int k = 0;
-  for (; t && k < kCachedLevels; ++k, t = t->parent()) {
-    r.level[k] = {t, t->localPosition(), t->localRotation(), t->localScale()};
-  }
-  r.levels = t ? 0 : k;  // deeper than what is remembered: placed afresh every time
+  root = t;
+  if (t->linearStamp() > at) return Change::Other;
+  return t->changeStamp() > at ? Change::RootMoved : Change::None;
 }
 
 void PhysicsSystem::Place(Record& r) {
   const Collider& c = *r.collider;
   const Transform& t = *r.transform;
-  const Change change = r.shapeVersion == c.shapeVersion_ ? Compare(r, t) : Change::Other;
+  const Transform* root = nullptr;
+  const Change change = r.shapeVersion == c.shapeVersion_ ? Compare(r, t, root) : Change::Other;
   if (change == Change::RootMoved && c.centred_) {
     // The most common mover: only the root moved, and the shape sits on its object's origin.
     // Its centre is what placing it afresh would give, bit for bit: the part below the root
     // plus the root's position.
-    Level& root = r.level[r.levels - 1];
-    root.position = root.transform->localPosition();
-    r.shape.center = r.belowRoot + root.position;
+    r.shape.center = r.belowRoot + root->localPosition();
     r.shape.bounds.center = r.shape.center;
   } else if (change != Change::None) {
     const Pose pose = Pose::Of(t);
@@ -191,8 +164,8 @@ void PhysicsSystem::Place(Record& r) {
     r.chain = pose.chain;
     r.belowRoot = pose.belowRoot;
     r.shapeVersion = c.shapeVersion_;
-    Remember(r, t);
   }
+  r.placedAt = Transform::ChangeClock();
   RefreshBody(r);
 }
 

@@ -85,15 +85,6 @@ class PhysicsSystem : public SceneSystem {
     std::uint32_t stamp;  // the step it was last seen in touch
     bool trigger;
   };
-  // One transform of a collider's chain as it was when the shape was last placed.
-  struct Level {
-    const Transform* transform;
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-  };
-  // Chains deeper than this are placed afresh every step.
-  static constexpr int kCachedLevels = 4;
   // Hot fields first: the step reads the head of every record.
   struct Record {
     Collider* collider = nullptr;          // nullptr: a free slot
@@ -103,11 +94,10 @@ class PhysicsSystem : public SceneSystem {
     bool trigger = false;
     bool inOrder = false;  // has a place in order_
     bool placed = false;   // usable with a finite shape: takes part in this step's sweep
-    // What the shape was placed from: most colliders never move, and comparing the local
-    // placements up the chain costs a fraction of placing them again.
+    // What the shape was placed from: most colliders never move, and reading the change
+    // stamps up the chain costs a fraction of placing them again.
     std::uint32_t shapeVersion = ~0u;
-    int levels = 0;  // 0: nothing remembered
-    Level level[kCachedLevels];
+    std::uint64_t placedAt = 0;       // Transform::ChangeClock() then; 0: never placed
     Vector3 belowRoot{0, 0, 0};       // Pose::belowRoot of the last placement
     const Rigidbody* body = nullptr;  // cached; see RefreshBody
     std::uint32_t bodyGeneration = ~0u;
@@ -133,10 +123,9 @@ class PhysicsSystem : public SceneSystem {
   void PlaceAll();
   // Brings the record's shape and body up to date with its collider.
   void Place(Record& r);
-  // How the chain differs from what was remembered.
+  // How the chain changed since the record was placed; `root` is where it ends.
   enum class Change { None, RootMoved, Other };
-  static Change Compare(const Record& r, const Transform& t);
-  static void Remember(Record& r, const Transform& t);
+  static Change Compare(const Record& r, const Transform& t, const Transform*& root);
   void RefreshBody(Record& r);
   void SortProxies();
   void DealBands();

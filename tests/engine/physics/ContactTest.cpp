@@ -273,21 +273,36 @@ TEST_F(Contacts, ShapesFollowEveryKindOfChange) {
   expectAfterStep(kNothing, "re-parented in place");
 }
 
-TEST_F(Contacts, DeepChainsWork) {
-  // Deeper than the physics remembers: placed afresh every step.
-  GameObject* parent = &scene->CreateObject("level0");
-  GameObject& top = *parent;
+TEST_F(Contacts, DeepChainsFollowAChangeAtAnyLevel) {
+  // Seven levels above the zone, each of which may move or turn it.
+  std::vector<GameObject*> levels{&scene->CreateObject("level0")};
   for (int i = 1; i < 7; ++i) {
-    parent = &scene->CreateObject("level" + std::to_string(i), &parent->transform());
+    levels.push_back(
+        &scene->CreateObject("level" + std::to_string(i), &levels.back()->transform()));
   }
   GameObject& zone = Zone("zone", {0, 0, 0});
-  zone.transform().SetParent(&parent->transform());
+  zone.transform().SetParent(&levels.back()->transform());
   Mover("mover", {0, 0, 0});
   Step();
   EXPECT_EQ(Take(), kEnter);
-  top.transform().SetPosition({0, 0, 10});
+  for (int k : {0, 3, 6}) {
+    engine::Transform& t = levels[static_cast<std::size_t>(k)]->transform();
+    t.SetLocalPosition({0, 0, 10});
+    Step();
+    EXPECT_EQ(Take(), kExit) << "level " << k << " moved away";
+    t.SetLocalPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), kEnter) << "level " << k << " back";
+  }
+  // The zone 10 along x, then level 2 turned half round (to -10) and the root moved by +10:
+  // back on the mover only if the turn was seen.
+  levels[6]->transform().SetLocalPosition({10, 0, 0});
   Step();
   EXPECT_EQ(Take(), kExit);
+  levels[2]->transform().SetLocalEulerAngles({0, 180, 0});
+  levels[0]->transform().SetLocalPosition({10, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), kEnter) << "turned half round in the middle of the chain";
 }
 
 TEST_F(Contacts, SwitchingIsTriggerRestartsThePair) {
