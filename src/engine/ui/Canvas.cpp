@@ -11,7 +11,7 @@ namespace engine {
 
 float Canvas::scaleFactor() const {
   for (const auto& c : gameObject().components()) {
-    auto* s = dynamic_cast<const CanvasScaler*>(c.get());
+    auto* s = c->As<CanvasScaler>();
     if (s && s->enabled() && !s->destroyRequested()) return s->currentScaleFactor();
   }
   return 1;

@@ -45,7 +45,7 @@ std::string PathOf(const GameObject& obj) {
 Button* HandlerFor(const GameObject& obj) {
   for (const Transform* t = &obj.transform(); t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
-      auto* b = dynamic_cast<Button*>(c.get());
+      auto* b = c->As<Button>();
       if (b && !b->destroyRequested() && b->isActiveAndEnabled()) return b;
     }
   }
@@ -119,13 +119,13 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   for (const auto& up : obj.components()) {
     Component* c = up.get();
     if (c->destroyRequested()) continue;
-    if (auto* x = dynamic_cast<Canvas*>(c)) {
+    if (auto* x = c->As<Canvas>()) {
       canvas = x;
-    } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
+    } else if (auto* r = c->As<RectTransform>()) {
       rt = r;
-    } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+    } else if (auto* g = c->As<Graphic>()) {
       hasTarget |= g->enabled() && g->raycastTarget;
-    } else if (auto* b = dynamic_cast<Button*>(c)) {
+    } else if (auto* b = c->As<Button>()) {
       hasTarget |= b->enabled();
     }
   }
@@ -150,8 +150,8 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   for (const auto& up : obj.components()) {
     Component* c = up.get();
     if (c->destroyRequested()) continue;
-    auto* g = dynamic_cast<Graphic*>(c);
-    auto* b = g ? nullptr : dynamic_cast<Button*>(c);
+    auto* g = c->As<Graphic>();
+    auto* b = g ? nullptr : c->As<Button>();
     if (!g && !b) continue;
     if (!hasBox) {
       throw std::logic_error(c->typeName() + " on '" + PathOf(obj) +
@@ -169,8 +169,8 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
       for (const auto& up : obj.components()) {
         Component* c = up.get();
         if (c->destroyRequested() || !c->enabled()) continue;
-        auto* g = dynamic_cast<Graphic*>(c);
-        if ((g && g->raycastTarget) || dynamic_cast<Button*>(c)) {
+        auto* g = c->As<Graphic>();
+        if ((g && g->raycastTarget) || c->Is<Button>()) {
           pass.hit.target = c;
           break;
         }
