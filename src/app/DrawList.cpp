@@ -10,6 +10,7 @@ void DrawList::Clear() {
   world.Clear();
   labels.Clear();
   backdrop = false;
+  hasSky = false;
   stats = {};
 }
 

@@ -61,6 +61,9 @@ struct DrawList {
   SpriteBuffer labels;
   // The renderer put its sea (and perhaps its island) round a scene without water of its own.
   bool backdrop = false;
+  // The sky the scene declares (engine::Sky), if any.
+  bool hasSky = false;
+  engine::Color sky;
   DrawStats stats;
 
   std::vector<MeshInstance>& Pass(MeshPass pass, engine::PrimitiveType shape) {

@@ -17,6 +17,7 @@
 #include "engine/present/MeshRenderer.h"
 #include "engine/present/ParticleSystem.h"
 #include "engine/present/ParticleSystemRenderer.h"
+#include "engine/present/Sky.h"
 #include "engine/present/TextMesh.h"
 
 namespace app {
@@ -163,6 +164,9 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
       AddLine(*lr, world);
     } else if (auto* hud = dynamic_cast<const engine::HudText*>(comp)) {
       AddLabels(*hud);
+    } else if (auto* sky = dynamic_cast<const engine::Sky*>(comp); sky && !out_->hasSky) {
+      out_->hasSky = true;
+      out_->sky = sky->color;
     }
   }
   for (const engine::Transform* child : obj.transform().children()) {

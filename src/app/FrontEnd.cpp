@@ -93,7 +93,13 @@ int FrontEnd::Play(scene::GameSession& session, const FrontEndOptions& options, 
   }
   try {
     GameLoop loop(session, options, out);
-    return loop.Run();
+    const int rc = loop.Run();
+    // The window showed it while it lasted; the quit's own save is said here.
+    if (session.changesLostAtQuit()) {
+      err << "tycoon play: " << session.saveProblem() << "\n";
+      return rc == 0 ? 1 : rc;
+    }
+    return rc;
   } catch (const std::exception& e) {
     err << "tycoon play: " << e.what() << "\n";
     if (session.running()) session.Quit();

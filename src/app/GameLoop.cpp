@@ -172,6 +172,7 @@ void GameLoop::Frame() {
 
   overlay_.Clear();
   ad_.Paint(ads, screen, overlay_);
+  PaintSaveProblem(width, height);
   stats_.width = width;
   stats_.height = height;
   dev_.PaintFallback(stats_, session_, font_, overlay_, width, height);
@@ -202,6 +203,21 @@ void GameLoop::Frame() {
   if (spent < interval - 0.001f) {
     SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
   }
+}
+
+void GameLoop::PaintSaveProblem(int width, int height) {
+  const std::string problem = session_.saveProblem();
+  if (problem.empty()) return;
+  const float pad = 10;
+  TextStyle style;
+  style.pixelSize = 18;
+  style.richText = false;
+  style.wrapWidth = std::max(100.0f, static_cast<float>(width) - 4 * pad);
+  noticeLayout_.Layout(font_, problem, style);
+  const float top = static_cast<float>(height);
+  overlay_.Rect(0, top - noticeLayout_.height() - 2 * pad, static_cast<float>(width), top,
+                font_.white(), {0.55f, 0.08f, 0.08f, 0.92f});
+  overlay_.Text(noticeLayout_, {2 * pad, top - pad, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1, 1});
 }
 
 int GameLoop::Run() {

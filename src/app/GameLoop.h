@@ -3,7 +3,8 @@
 //   2. the input of the frame into the scene (or to the ad overlay while an ad shows);
 //   3. the game's frame with the measured frame time (clamped);
 //   4. the music follows the main audio source;
-//   5. the frame is drawn, the developer overlay over it, and shown.
+//   5. the frame is drawn (with a banner while progress cannot be saved), the developer
+//      overlay over it, and shown.
 // Losing focus or being minimised pauses the app (the game hears it and stops running), coming
 // back resumes it; closing the window, or the game asking to quit, quits the game so that it
 // saves the time the player left.
@@ -23,6 +24,7 @@
 #include "app/InputRouter.h"
 #include "app/SceneRenderer.h"
 #include "app/SpriteBuffer.h"
+#include "app/TextLayout.h"
 
 namespace scene {
 class GameSession;
@@ -43,6 +45,9 @@ class GameLoop {
   void Frame();
   // The music's volume, as the scene's front-end feed says.
   float MusicVolume();
+  // While progress cannot be saved (a full disk), a banner across the top of the window says
+  // so, while the player can still free space before quitting.
+  void PaintSaveProblem(int width, int height);
   // The window's last frame into a PNG (F12, and --shot at the end).
   void WriteWindowPng(const std::string& file);
 
@@ -58,6 +63,7 @@ class GameLoop {
   InputRouter input_;
   FrameClock clock_;
   SpriteBuffer overlay_;
+  TextLayout noticeLayout_;
   engine::InputState adInput_;  // the taps the ad overlay gets while it shows
   bool adWasShowing_ = false;
   bool quit_ = false;

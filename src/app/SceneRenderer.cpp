@@ -133,7 +133,8 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   report_.uiGraphics = ui_.Paint(scene, uiScreen_, list_.world);
 
   glViewport(0, 0, width, height);
-  glClearColor(0.55f, 0.80f, 0.97f, 1);
+  const engine::Color sky = list_.hasSky ? list_.sky : engine::Color{0.55f, 0.80f, 0.97f, 1};
+  glClearColor(sky.r, sky.g, sky.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -23,6 +23,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr const char* kCircleSprite = "circle";
 
 bool IsGreyed(const engine::Graphic& g) {
   return g.material.surface == engine::Surface::Greyed;
@@ -127,7 +128,10 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
   if (IsGreyed(image)) color = Greyed(color);
   if (color.a <= 0) return;
   const bool rounded = !image.sprite.empty();
-  const float radius = rounded ? std::min(14.0f, std::min(f.width, f.height) * 0.3f) : 0;
+  // The "circle" sprite is round through and through (round buttons, red points).
+  const float radius = image.sprite == kCircleSprite ? std::min(f.width, f.height) / 2
+                       : rounded ? std::min(14.0f, std::min(f.width, f.height) * 0.3f)
+                                 : 0;
 
   float x0 = 0, y0 = 0, x1 = f.width, y1 = f.height;
   if (image.type == engine::Image::Type::Filled) {

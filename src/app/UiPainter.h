@@ -1,10 +1,10 @@
 // Draws the game's on-screen UI from the engine's UI model with the game's own quads and
 // letters: images (plain, rounded when they name a sprite, filled in part for bars and
-// timers), texts with their size, alignment and colour tags, every one in its graphic's draw
-// colour (its colour times the tint its button gives it, which is how buttons show their
-// colour block states). A graphic whose material has the Greyed surface (the upgrade buttons'
-// greyed-out look) is drawn in grey. Order and visibility are the UI system's: canvases by sorting
-// order, children over parents, switched-off parts not at all.
+// timers; the "circle" sprite is a round disc), texts with their size, alignment and colour tags,
+// every one in its graphic's draw colour (its colour times the tint its button gives it, which is
+// how buttons show their colour block states). A graphic whose material has the Greyed surface
+// (the upgrade buttons' greyed-out look) is drawn in grey. Order and visibility are the UI
+// system's: canvases by sorting order, children over parents, switched-off parts not at all.
 //
 // Screen-space canvases go to the screen list in pixels; world-space canvases to the world
 // list, where they are depth-tested with the scene.

@@ -9,6 +9,10 @@ void RegisterAreaCommands(ScenarioRunner& runner) {
   RegisterAdsCommands(runner);
   RegisterParkCommands(runner);
   RegisterCameraCommands(runner);
+  RegisterCityCommands(runner);
+  RegisterPanelCommands(runner);
+  RegisterRewardsCommands(runner);
+  RegisterPresentationCommands(runner);
 }
 
 }  // namespace cli

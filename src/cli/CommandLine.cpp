@@ -83,6 +83,19 @@ void CommandLine::AddGameOptions(CLI::App& command) {
       ->type_name("PATH");
   AddSeedOption(command, "--seed", game_.session.seed,
                 "Seed of the game's random numbers (default 1)");
+  command
+      .add_option_function<std::string>(
+          "--device",
+          [this](const std::string& model) {
+            if (model.empty()) {
+              throw CLI::ValidationError("--device", "needs a model text, such as \"iPhone10,3\"");
+            }
+            game_.session.deviceModel = model;
+          },
+          "The phone's model text the game sees, such as \"iPhone10,3\" or \"OPPO PACM00\", to "
+          "try a notched or tall phone on a screen of its size (default: Desktop, none of the "
+          "phones)")
+      ->type_name("MODEL");
 }
 
 int CommandLine::Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -1,8 +1,8 @@
 // The tycoon executable's command line, parsed with CLI11: one subcommand per command (`run`,
 // `play`, `screenshot`, `framebench`, ...), each with its own --help and typed, range-checked
 // options. A command is one AddCommand call with the options it takes and the action that
-// carries it out; the options of every command that runs the game (--data-dir, --save, --seed)
-// come from AddGameOptions.
+// carries it out; the options of every command that runs the game (--data-dir, --save, --seed,
+// --device) come from AddGameOptions.
 //
 // Exit codes: 0 when the command did its work (or printed help), 1 when it failed (a scenario
 // line, a missing data folder, a picture that could not be written), 2 for a wrong call (an
@@ -52,7 +52,7 @@ class CommandLine {
   // A command under another one (`save info`); the deepest command chosen runs.
   CLI::App& AddCommand(CLI::App& parent, const std::string& name, const std::string& description,
                        Action action);
-  // --data-dir DIR, --save PATH and --seed N on `command`, read into game().
+  // --data-dir DIR, --save PATH, --seed N and --device MODEL on `command`, read into game().
   void AddGameOptions(CLI::App& command);
   GameOptions& game() { return game_; }
 

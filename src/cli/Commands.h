@@ -51,4 +51,8 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks);
 bool OpenScenario(const std::string& command, const std::string& file, std::ifstream& in,
                   std::ostream& err);
 
+// Quits the game, which writes its last save. A quit that could not write it (a full disk) is
+// said on `err` and turns `rc` into a failure, whatever the script did.
+int QuitAndReport(scene::GameSession& session, int rc, std::ostream& err);
+
 }  // namespace cli

@@ -98,7 +98,7 @@ int PlayHeadless(GameOptions& game, CommandContext& ctx) {
   if (!runner.session().saveNotice().empty()) {
     ctx.err << "tycoon: " << runner.session().saveNotice() << "\n";
   }
-  return runner.Run(script, "<headless demo>", ctx.err);
+  return QuitAndReport(runner.session(), runner.Run(script, "<headless demo>", ctx.err), ctx.err);
 }
 
 // 0 when the front end can be used, else 1 after saying why not.
@@ -151,6 +151,9 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
         GameOptions& game = commandLine.game();
         game.session.persistentSave = true;  // --save PATH, or the player's usual save
         game.session.manualClock = false;
+        // The game starts on a screen of the window's size, so the safe area fits it at once.
+        game.session.screenWidth = fe->width;
+        game.session.screenHeight = fe->height;
         // The log goes to the player's terminal while the window is open, and no longer.
         struct Echo {
           explicit Echo(std::ostream& out) { engine::Debug::SetEcho(&out); }
@@ -181,6 +184,8 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
         GameOptions& game = commandLine.game();
         game.session.persistentSave = game.saveGiven;
         game.session.manualClock = true;
+        game.session.screenWidth = fe->width;
+        game.session.screenHeight = fe->height;
         int rc = 0;
         auto runner = SetUp("screenshot", game.session, *fe, ctx, rc);
         if (!runner) return rc;
@@ -202,6 +207,8 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
                                GameOptions& game = commandLine.game();
                                game.session.persistentSave = game.saveGiven;
                                game.session.manualClock = true;
+                               game.session.screenWidth = fe->width;
+                               game.session.screenHeight = fe->height;
                                int rc = 0;
                                auto runner = SetUp("framebench", game.session, *fe, ctx, rc);
                                if (!runner) return rc;

@@ -17,6 +17,13 @@ bool OpenScenario(const std::string& command, const std::string& file, std::ifst
   return true;
 }
 
+int QuitAndReport(scene::GameSession& session, int rc, std::ostream& err) {
+  session.Quit();
+  if (!session.changesLostAtQuit()) return rc;
+  err << "tycoon: " << session.saveProblem() << "\n";
+  return rc == 0 ? 1 : rc;
+}
+
 void AddRunCommand(CommandLine& commandLine) {
   auto file = std::make_shared<std::string>();
   CLI::App& run = commandLine.AddCommand(
@@ -32,7 +39,8 @@ void AddRunCommand(CommandLine& commandLine) {
         if (!runner.session().saveNotice().empty()) {
           ctx.err << "tycoon: " << runner.session().saveNotice() << "\n";
         }
-        return runner.Run(fromStdin ? ctx.in : in, fromStdin ? "<stdin>" : *file, ctx.err);
+        const int rc = runner.Run(fromStdin ? ctx.in : in, fromStdin ? "<stdin>" : *file, ctx.err);
+        return QuitAndReport(runner.session(), rc, ctx.err);
       });
   run.add_option("FILE", *file, "The scenario script, or - for standard input")
       ->required()

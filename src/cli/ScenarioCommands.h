@@ -40,5 +40,13 @@ void RegisterAdsCommands(ScenarioRunner& runner);
 void RegisterParkCommands(ScenarioRunner& runner);
 // camera, camera point PATH, drag X1 Y1 X2 Y2 FRAMES (CameraCommands.cpp).
 void RegisterCameraCommands(ScenarioRunner& runner);
+// city, city street (CityCommands.cpp).
+void RegisterCityCommands(ScenarioRunner& runner);
+// panel, vibrations (PanelCommands.cpp).
+void RegisterPanelCommands(ScenarioRunner& runner);
+// rewards [detect|ufo-point|payouts] (RewardsCommands.cpp).
+void RegisterRewardsCommands(ScenarioRunner& runner);
+// flights, flight AMOUNT, safearea, device MODEL WxH (PresentationCommands.cpp).
+void RegisterPresentationCommands(ScenarioRunner& runner);
 
 }  // namespace cli

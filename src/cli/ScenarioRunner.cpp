@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "cli/DataFolderCheck.h"
 #include "cli/NumberText.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SaveStore.h"
+#include "engine/core/Services.h"
 
 namespace cli {
 
@@ -112,6 +114,12 @@ void ScenarioRunner::StartGame() {
   Frames(1);
 }
 
+void ScenarioRunner::Restart() {
+  if (session_->running()) session_->Quit();
+  owedTime_ = 0;
+  StartGame();
+}
+
 int ScenarioRunner::Run(std::istream& in, const std::string& sourceName, std::ostream& err) {
   // Lines run as they are read, so that `run -` answers each typed line at once; a repeat
   // block is read to its `end` first.
@@ -192,8 +200,23 @@ void ScenarioRunner::AddCommand(const std::string& name, Handler handler) {
   }
 }
 
+void ScenarioRunner::Step() {
+  if (!session_->running()) Fail("the game is not running (it quit); use start");
+  session_->Tick(dt_);
+  // The game asked to quit (the exit popup's button): it ends after this frame, as the window
+  // would end it.
+  if (engine::Application::quitRequested()) {
+    engine::Application::ClearQuitRequest();
+    session_->Quit();
+    owedTime_ = 0;
+  }
+}
+
 void ScenarioRunner::Frames(long long n) {
-  for (long long i = 0; i < n; ++i) session_->Tick(dt_);
+  for (long long i = 0; i < n; ++i) {
+    Step();
+    if (!session_->running()) return;
+  }
 }
 
 long long ScenarioRunner::ParseFrames(const std::string& s, const char* what, long long min,
@@ -213,7 +236,8 @@ void ScenarioRunner::AdvanceTime(double seconds) {
   // way) is carried to the next advance, so many small advances add up to one long one.
   owedTime_ += seconds;
   while (owedTime_ >= dt_ * 0.5) {
-    session_->Tick(dt_);
+    Step();
+    if (!session_->running()) return;
     owedTime_ -= dt_;
   }
 }
@@ -221,8 +245,11 @@ void ScenarioRunner::AdvanceTime(double seconds) {
 engine::GameObject& ScenarioRunner::RequireObject(const std::string& path) {
   // "@NAME": the one live object of that name anywhere in the scene, active or not, so a
   // script need not spell out where the scene builder hung a button.
+  // "@NAME/REST": REST is a path below that object ("@ExitPopup/Close").
   if (!path.empty() && path[0] == '@') {
-    const std::string_view name = std::string_view(path).substr(1);
+    const std::string_view full = std::string_view(path).substr(1);
+    const std::size_t slash = full.find('/');
+    const std::string_view name = full.substr(0, slash);
     engine::GameObject* found = nullptr;
     int count = 0;
     for (const auto& obj : session_->scene().objects()) {
@@ -234,7 +261,10 @@ engine::GameObject& ScenarioRunner::RequireObject(const std::string& path) {
     if (count > 1) {
       Fail(std::to_string(count) + " objects are named \"" + std::string(name) + "\": give a path");
     }
-    return *found;
+    if (slash == std::string_view::npos) return *found;
+    engine::Transform* below = found->transform().Find(full.substr(slash + 1));
+    if (!below) Fail("no object at \"" + path + "\"");
+    return below->gameObject();
   }
   engine::GameObject* obj = session_->scene().FindPath(path);
   if (!obj) Fail("no object at \"" + path + "\"");
@@ -347,7 +377,11 @@ void ScenarioRunner::Register() {
       if (!t) Fail("\"" + a[2] + "\" is not a date and time (yyyy-MM-dd HH:mm:ss)");
       clock->Set(*t);
     } else if (a.size() == 3 && a[1] == "advance") {
-      clock->Advance(ParseNumber(a[2], "the time"));
+      try {
+        clock->Advance(ParseNumber(a[2], "the time"));
+      } catch (const std::out_of_range& e) {
+        Fail(e.what());  // an offset the calendar cannot hold: the clock stays where it was
+      }
     } else if (a.size() == 2 && a[1] == "show") {
       out_ << "clock=" << clock->Now().ToString() << "\n";
     } else {
@@ -368,9 +402,7 @@ void ScenarioRunner::Register() {
   };
   commands_["restart"] = [this](const Args& a) {
     Expect(a, 0, 0, "restart");
-    session_->Quit();
-    owedTime_ = 0;
-    StartGame();
+    Restart();
   };
   commands_["start"] = [this](const Args& a) {
     Expect(a, 0, 0, "start");

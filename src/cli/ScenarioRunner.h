@@ -40,12 +40,14 @@ class ScenarioRunner {
 
   scene::GameSession& session() { return *session_; }
   std::ostream& out() { return out_; }
+  // Quits the game if it runs and starts it afresh with its start-up frame, as `restart` does.
+  void Restart();
 
   // Each area of the game adds its own commands (see ScenarioCommands.h).
   using Args = std::vector<std::string>;  // Args[0] is the command itself
   using Handler = std::function<void(const Args&)>;
   void AddCommand(const std::string& name, Handler handler);
-  // Runs whole frames of the current dt.
+  // Runs whole frames of the current dt; a game that quits ends the run of frames.
   void Frames(long long n);
   // A frame count `what` of at least `min` (else fails with `tooFew`), and no more frames of
   // the current dt than a game year.
@@ -53,7 +55,8 @@ class ScenarioRunner {
                         const char* tooFew) const;
 
   // The object a PATH argument names: a path "a/b/c" from a scene root (inactive objects
-  // too), or "@NAME", the one live object of that name; fails when there is none or several.
+  // too), or "@NAME", the one live object of that name (fails when there is none or several),
+  // optionally followed by a path below it ("@ExitPopup/Close").
   engine::GameObject& RequireObject(const std::string& path);
 
   // Splits a line into words; "double quoted" words may hold blanks and #, an unquoted #
@@ -79,6 +82,8 @@ class ScenarioRunner {
   void StartGame();
   // Runs lines[from, to), nested blocks their counts of times.
   void RunLines(const std::vector<ScriptLine>& lines, std::size_t from, std::size_t to);
+  // One frame; when the game asks to quit during it, the game quits after it.
+  void Step();
   void AdvanceTime(double seconds);
   void PrintTree(const engine::GameObject& obj, int depth);
   void PrintNewLog();

@@ -3,16 +3,30 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/physics/Camera.h"
 #include "engine/present/AudioSource.h"
 #include "engine/present/FrontEndFeed.h"
 #include "game/frame/Logger.h"
 #include "game/platform/SolimHelper.h"
+#include "game/presentation/AndroidHapticFeedback.h"
 #include "game/presentation/AudioController.h"
+#include "game/presentation/SafeAreaCameraHelper.h"
+#include "game/presentation/SafeAreaCanvas.h"
 #include "game/startup/Controller.h"
+#include "scene/CityBuilder.h"
+#include "scene/CoinFlightsBuilder.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
+#include "scene/WorldRootsBuilder.h"
+#include "scene/RewardsBuilder.h"
 
 namespace scene {
+
+namespace {
+// On a phone with ears the park's camera opens up, so the taller, notched screen still shows
+// the park's width.
+constexpr float kEarsFieldOfView = 62;
+}  // namespace
 
 void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   engine::Scene::BuildScope build(s);
@@ -21,8 +35,19 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   engine::GameObject& ui = s.CreateObject("UIRoot");
   auto* controller = game.AddComponent<Controller>();
   controller->UIRoot = &ui;
-  BuildMainPanel(s, ui);
+  engine::GameObject& panel = BuildMainPanel(s, ui);
+  BuildCoinCounter(s, panel);
   BuildPark(s, templates);
+  BuildCity(s, templates, &ui);
+  BuildWorldRoots(s);
+  BuildRewards(s, ui, panel);
+  // The panel fits the screen's safe area (after everything in it is built: its content moves
+  // into the inset area as the scene wakes).
+  panel.AddComponent<SafeAreaCanvas>();
+  if (auto* camera = s.FindObjectOfType<engine::Camera>(true)) {
+    camera->gameObject().AddComponent<SafeAreaCameraHelper>()->fieldOfView = kEarsFieldOfView;
+  }
+  BuildCoinFlights(s, templates, *controller);
 
   // The hub's object: the native plugin sends its replies to this name.
   s.CreateObject("SolimHelper").AddComponent<SolimHelper>();
@@ -34,6 +59,9 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   audio.AddComponent<AudioController>()->MainSource = music;
   // The front end plays the music of the same source the game switches.
   s.System<engine::FrontEndFeed>().music = music;
+
+  // The phone's vibrator, set up before anything asks for a vibration.
+  s.CreateObject("Haptics").AddComponent<AndroidHapticFeedback>();
 }
 
 }  // namespace scene

@@ -34,6 +34,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     auto sqlite = std::make_unique<engine::SqliteSaveStore>(
         options_.savePath.empty() ? engine::SqliteSaveStore::DefaultPath() : options_.savePath);
     saveNotice_ = sqlite->Notice();
+    sqlite_ = sqlite.get();
     store_ = std::move(sqlite);
   } else {
     store_ = std::make_unique<engine::MemorySaveStore>();
@@ -66,6 +67,16 @@ GameSession::~GameSession() {
   // --- end platform services ---
 }
 
+template <class Step>
+void GameSession::Guarded(Step&& step) {
+  try {
+    step();
+  } catch (...) {
+    gameStopped_ = true;
+    throw;
+  }
+}
+
 void GameSession::Start() {
   if (scene_) throw std::logic_error("GameSession::Start: the game is already running");
   engine::Services::SetSave(store_.get());
@@ -81,26 +92,69 @@ void GameSession::Start() {
   engine::PlatformServices::SetJava(javaBridge_.get());
   engine::PlatformServices::SetTraces(platformTraces_.get());
   // --- end platform services ---
+  changesLostAtQuit_ = false;  // what the last quit could not write is pending again
   scene_ = std::make_unique<engine::Scene>();
-  BuildGameScene(*scene_, templates_);
+  engine::InputState& in = scene_->input();
+  in.deviceModel = options_.deviceModel;
+  in.screenWidth = options_.screenWidth;
+  in.screenHeight = options_.screenHeight;
+  in.orientation = options_.screenWidth >= options_.screenHeight
+                       ? engine::ScreenOrientation::LandscapeLeft
+                       : engine::ScreenOrientation::Portrait;
+  Guarded([&] { BuildGameScene(*scene_, templates_); });
+}
+
+void GameSession::SetDevice(std::string model, int screenWidth, int screenHeight) {
+  options_.deviceModel = std::move(model);
+  options_.screenWidth = screenWidth;
+  options_.screenHeight = screenHeight;
 }
 
 void GameSession::Quit() {
   if (!scene_) return;
-  scene_->NotifyApplicationQuit();
+  Guarded([&] { scene_->NotifyApplicationQuit(); });
   scene_.reset();
   store_->Commit();
+  // The pending keys stay pending: a later Start and Quit that can write them loses nothing.
+  changesLostAtQuit_ = sqlite_ && sqlite_->CommitFailing();
+  BackUpIfSound();
 }
 
 void GameSession::Tick(float dt) {
-  // A steered clock keeps pace with the game, so a scenario's real date moves as it plays.
-  if (manualClock_) manualClock_->Advance(dt);
-  scene().Tick(dt);
-  ads_->Tick(dt);  // platform services: the ad service's reports arrive between frames
+  Guarded([&] {
+    // A steered clock keeps pace with the game, so a scenario's real date moves as it plays.
+    if (manualClock_) manualClock_->Advance(dt);
+    scene().Tick(dt);
+    ads_->Tick(dt);  // platform services: the ad service's reports arrive between frames
+  });
+  frameRan_ = true;
+  playedSeconds_ += dt;
+  if (!backupByTime_ && playedSeconds_ >= kBackupAfterSeconds) {
+    backupByTime_ = true;
+    BackUpIfSound();
+  }
 }
 
 void GameSession::Pause(bool paused) {
-  scene().NotifyApplicationPause(paused);
+  Guarded([&] { scene().NotifyApplicationPause(paused); });
+  if (paused) BackUpIfSound();
+}
+
+void GameSession::BackUpIfSound() {
+  if (!sqlite_ || backedUp_ || gameStopped_ || !frameRan_) return;
+  backedUp_ = sqlite_->MakeBackup();
+}
+
+std::string GameSession::saveProblem() const {
+  if (!sqlite_ || !sqlite_->CommitFailing()) return {};
+  const std::string where = sqlite_->Report().path.string();
+  const std::string why = sqlite_->CommitError();
+  if (changesLostAtQuit_) {
+    return "Your last changes could not be saved to " + where + " (" + why +
+           "), so they are lost. Free some disk space before you play again.";
+  }
+  return "Your progress cannot be saved to " + where + " right now (" + why +
+         "). Free some disk space: the game keeps trying and saves everything once it can.";
 }
 
 engine::Scene& GameSession::scene() {

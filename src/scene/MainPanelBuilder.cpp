@@ -1,12 +1,12 @@
-// The main panel area, built in code. Sizes are in canvas units of the reference resolution
-// (a portrait phone); the canvas scaler fits them to the real screen.
-//
-// Until the main panel itself exists, nothing switches the world at launch, and the switch is
-// what initialises the upgrade buttons. So the panel carries a small starter of its own that
-// initialises every upgrade button under it once, when the scene starts; the main panel takes
-// that over (on every world switch) when it comes.
+// The main panel area, built in code. Sizes are in canvas units of the reference resolution (a
+// portrait phone, 1080x1920); the canvas scaler fits them to the real screen, halfway between
+// fitting the width and the height, so a landscape window gets the same units on a wider
+// canvas: everything hangs from the screen's edges or its centre and keeps clear of the others.
 #include "scene/MainPanelBuilder.h"
 
+#include <cmath>
+#include <functional>
+#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,94 +19,365 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ItemButton.h"
+#include "game/panel/BackButton.h"
+#include "game/panel/ChangeScenariosWin.h"
+#include "game/panel/ChangsScenariosItem.h"
+#include "game/panel/MainPanel.h"
+#include "game/panel/OfflineRewardPopUp.h"
+#include "game/panel/SettingPopUp.h"
+#include "game/platform/IsVedioReady.h"
+#include "game/presentation/ScenesManager.h"
+#include "scene/WorldLooks.h"
 
 namespace scene {
 
 namespace {
 
-constexpr engine::Vector2 kReferenceResolution{1080, 1920};
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector2;
+
+constexpr Vector2 kReferenceResolution{1080, 1920};
 constexpr float kMatchWidthOrHeight = 0.5f;
 constexpr int kSortingOrder = 0;
 
-constexpr float kPanelHeight = 300;
-constexpr float kPanelBottomMargin = 20;
-constexpr engine::Color kPanelColor{0.10f, 0.16f, 0.26f, 0.85f};
-
-constexpr engine::Vector2 kButtonSize{310, 240};
-// Where the three buttons hang along the bar, as fractions of its width.
-constexpr float kButtonAnchorX[3] = {1.0f / 6, 3.0f / 6, 5.0f / 6};
-constexpr engine::Color kButtonColor{0.98f, 0.74f, 0.18f, 1};
-// The greyed-out look a button takes while its upgrade cannot be bought.
+// Shared looks.
+constexpr const char* kRounded = "rounded";  // any sprite name draws a rounded box
+constexpr const char* kCircle = "circle";    // a round disc
+constexpr Color kWhite{1, 1, 1, 1};
+const Color kInk = Color::FromBytes(45, 45, 70);
+const Color kGreen = Color::FromBytes(80, 190, 90);
+const Color kPurple = Color::FromBytes(150, 90, 230);
+const Color kRed = Color::FromBytes(235, 70, 70);
+// The greyed-out look of an upgrade button that cannot be bought, or of a setting that is off.
 const engine::Material kNoColor{"NoColor", {0.55f, 0.55f, 0.55f, 1}, "", engine::Surface::Greyed};
 
+// The top bar: two rows across the top edge.
+constexpr float kTopBarHeight = 250;
+constexpr float kEdge = 30;  // distance from the screen's edges
+const Color kPlateColor{0.08f, 0.12f, 0.22f, 0.75f};
+constexpr Vector2 kLvBadgeSize{190, 110};
+const Color kLvBadgeColor = Color::FromBytes(255, 165, 40);
+constexpr int kLvFontSize = 54;
+constexpr Vector2 kProgressSize{520, 72};
+constexpr float kProgressX = -20;  // between the badge and the level-up button in portrait
+constexpr float kProgressY = -44;
+constexpr float kProgressInset = 6;
+const Color kProgressBack = Color::FromBytes(15, 20, 35);
+const Color kProgressFill = Color::FromBytes(90, 215, 95);
+constexpr int kProgressFontSize = 40;
+constexpr Vector2 kLvUpSize{240, 110};
+const Color kLvUpColor = Color::FromBytes(255, 205, 40);
+constexpr int kLvUpFontSize = 38;
+constexpr float kHighlightOutset = 10;
+constexpr float kHighlightThickness = 8;
+const Color kHighlightColor = Color::FromBytes(255, 255, 210);
+constexpr float kRow2Y = -150;
+constexpr Vector2 kCoinsSlotSize{500, 80};
+constexpr Vector2 kWorldCaptionSize{400, 70};
+constexpr int kWorldCaptionFontSize = 36;
+
+// The level-up button's swell while it can be pressed: the clip its animator plays.
+constexpr const char* kPulseState = "Pulse";
+constexpr float kPulseLength = 0.9f;
+constexpr float kPulseAmount = 0.06f;
+
+// The side columns of round buttons, below the top bar.
+constexpr float kColumnTop = -(kTopBarHeight + 20);
+constexpr float kColumnEdge = 24;
+constexpr float kRoundButtonSize = 150;
+constexpr float kRoundButtonStep = 170;
+constexpr int kRoundFontSize = 28;
+constexpr float kRedPointSize = 44;
+
+// The bar of the three upgrade buttons along the bottom, centred, so the side columns keep
+// their room in a landscape window too.
+constexpr float kPanelHeight = 300;
+constexpr float kPanelBottomMargin = 20;
+constexpr Color kPanelColor{0.10f, 0.16f, 0.26f, 0.85f};
+constexpr Vector2 kButtonSize{310, 240};
+constexpr float kButtonX[3] = {-340, 0, 340};
+constexpr Color kButtonColor{0.98f, 0.74f, 0.18f, 1};
 constexpr float kTitleY = 80;
 constexpr float kLvTextY = 10;
 constexpr float kLvPriceY = -70;
-constexpr engine::Vector2 kLabelSize{290, 60};
+constexpr Vector2 kItemLabelSize{290, 60};
 constexpr int kTitleFontSize = 34;
 constexpr int kLvTextFontSize = 44;
 constexpr int kLvPriceFontSize = 40;
-constexpr engine::Color kLabelColor{1, 1, 1, 1};
-
 // The press bounce: a short one-shot clip that returns to the resting state.
 constexpr const char* kIdleState = "Idle";
 constexpr const char* kPressState = "LevelUpButton";
 constexpr float kPressLength = 0.25f;
 
-struct ButtonRecipe {
+// The popups: a card over the dimmed scene.
+const Color kDim{0, 0, 0, 0.6f};
+const Color kCardColor = Color::FromBytes(250, 246, 238);
+constexpr float kTitleHeight = 90;
+constexpr float kTitleTop = 40;
+constexpr int kPopupTitleFontSize = 58;
+constexpr float kContentTop = 150;
+constexpr float kContentMargin = 40;
+constexpr float kCloseSize = 110;
+constexpr float kCloseInset = 30;
+constexpr int kCloseFontSize = 52;
+constexpr Vector2 kWideButton{620, 140};
+constexpr int kWideFontSize = 44;
+constexpr int kBodyFontSize = 40;
+constexpr int kAmountFontSize = 96;
+
+// The world popup's 2x2 grid of world buttons.
+constexpr Vector2 kWorldButtonSize{370, 320};
+constexpr float kWorldGridX = 200;
+constexpr float kWorldGridY = 175;
+constexpr float kSwatchInset = 18;
+constexpr float kSwatchHeight = 150;
+constexpr int kWorldNameFontSize = 40;
+const Color kLockShade{0.1f, 0.1f, 0.15f, 0.65f};
+constexpr int kLockFontSize = 46;
+
+// ---------------------------------------------------------------- small builders
+
+engine::RectTransform& Box(GameObject& obj, Vector2 anchor, Vector2 pivot, Vector2 at,
+                           Vector2 size) {
+  auto* rt = obj.AddComponent<engine::RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(at);
+  return *rt;
+}
+
+// Fills its parent, less `inset` on every side.
+engine::RectTransform& Fill(GameObject& obj, float inset = 0) {
+  auto* rt = obj.AddComponent<engine::RectTransform>();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetOffsetMin({inset, inset});
+  rt->SetOffsetMax({-inset, -inset});
+  return *rt;
+}
+
+GameObject& Node(Scene& s, GameObject& parent, const std::string& name) {
+  return s.CreateObject(name, &parent.transform());
+}
+
+engine::Image& Picture(GameObject& obj, Color color, const char* sprite = "") {
+  auto* image = obj.AddComponent<engine::Image>();
+  image->color = color;
+  image->sprite = sprite;
+  return *image;
+}
+
+// A text filling its object's box.
+engine::Text& Words(GameObject& obj, const std::string& text, int fontSize, Color color,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+  auto* t = obj.AddComponent<engine::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->alignment = alignment;
+  t->raycastTarget = false;  // a tap on the words is a tap on what they are on
+  return *t;
+}
+
+engine::Text& Caption(Scene& s, GameObject& parent, const char* name, const std::string& text,
+                      int fontSize, Color color) {
+  GameObject& obj = Node(s, parent, name);
+  Fill(obj);
+  return Words(obj, text, fontSize, color);
+}
+
+// A button with its picture; `caption` (if any) is its child 0.
+engine::Button& MakeButton(Scene& s, GameObject& obj, Color color, const char* sprite,
+                           const std::string& caption, int fontSize, Color captionColor = kWhite) {
+  engine::Image& bg = Picture(obj, color, sprite);
+  auto* button = obj.AddComponent<engine::Button>();
+  button->targetGraphic = &bg;
+  if (!caption.empty()) Caption(s, obj, "Label", caption, fontSize, captionColor);
+  return *button;
+}
+
+void Bind(engine::Button& button, MainPanel& panel, void (MainPanel::*fn)()) {
+  button.onClick.AddListener([p = engine::Ref<MainPanel>(&panel), fn] {
+    if (MainPanel* m = p.get()) (m->*fn)();
+  });
+}
+
+// ---------------------------------------------------------------- scene behaviours
+
+// The level-up button's clip: while its animator runs, the button gently swells and shrinks.
+class PulseClip : public engine::Component {
+ public:
+  void LateUpdate() override {
+    auto* animator = GetComponent<engine::Animator>();
+    if (!animator || !animator->enabled() || !animator->IsInState(kPulseState)) return;
+    const float phase = animator->normalizedTime() * 2 * std::numbers::pi_v<float>;
+    const float k = 1 + kPulseAmount * std::sin(phase);
+    transform().SetLocalScale({k, k, 1});
+  }
+  std::string typeName() const override { return "PulseClip"; }
+};
+
+// The caption of the world on show, from the current world root.
+class WorldCaption : public engine::Component {
+ public:
+  void LateUpdate() override {
+    auto* text = GetComponent<engine::Text>();
+    if (!text || !ScenesManager::Instances) return;
+    const SecenesType world = ScenesManager::Instances->secenesType;
+    if (world == shown_ && !text->text.empty()) return;
+    shown_ = world;
+    text->text = "World " + std::to_string(static_cast<int>(world)) + " - " + LookOf(world).caption;
+  }
+  std::string typeName() const override { return "WorldCaption"; }
+
+ private:
+  SecenesType shown_ = SecenesType::None;
+};
+
+// ---------------------------------------------------------------- the top bar
+
+void LevelUpButton(Scene& s, GameObject& bar, MainPanel& panel) {
+  GameObject& obj = Node(s, bar, "LvUpButton");
+  Box(obj, {1, 1}, {1, 1}, {-kEdge, -24}, kLvUpSize);
+  engine::Button& button =
+      MakeButton(s, obj, kLvUpColor, kRounded, "LEVEL UP", kLvUpFontSize, kInk);
+  // Child 1: the highlight, a bright frame round the button.
+  GameObject& highlight = Node(s, obj, "Highlight");
+  Fill(highlight, -kHighlightOutset);
+  struct Edge {
+    const char* name;
+    Vector2 anchorMin, anchorMax;
+    bool horizontal;
+  };
+  const Edge edges[] = {{"Top", {0, 1}, {1, 1}, true},
+                        {"Bottom", {0, 0}, {1, 0}, true},
+                        {"Left", {0, 0}, {0, 1}, false},
+                        {"Right", {1, 0}, {1, 1}, false}};
+  for (const Edge& e : edges) {
+    GameObject& side = Node(s, highlight, e.name);
+    auto* rt = side.AddComponent<engine::RectTransform>();
+    rt->SetAnchors(e.anchorMin, e.anchorMax);
+    rt->SetSizeDelta(e.horizontal ? Vector2{0, kHighlightThickness}
+                                  : Vector2{kHighlightThickness, 0});
+    rt->SetAnchoredPosition({0, 0});
+    Picture(side, kHighlightColor).raycastTarget = false;
+  }
+  highlight.SetActive(false);
+  button.interactable = false;
+
+  auto* animator = obj.AddComponent<engine::Animator>();
+  animator->AddState({kPulseState, kPulseLength, true, "", {}});
+  animator->defaultState = kPulseState;
+  animator->SetEnabled(false);
+  obj.AddComponent<PulseClip>();
+
+  Bind(button, panel, &MainPanel::OpenUpgradePopup);
+  panel.LvUpButton = &button;
+}
+
+void TopBar(Scene& s, GameObject& root, MainPanel& panel) {
+  GameObject& bar = Node(s, root, "TopBar");
+  auto* rt = bar.AddComponent<engine::RectTransform>();
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta({0, kTopBarHeight});
+  rt->SetAnchoredPosition({0, 0});
+  // No plate of its own: the park shows between the bar's pieces, each on its own background.
+
+  GameObject& badge = Node(s, bar, "LvBadge");
+  Box(badge, {0, 1}, {0, 1}, {kEdge, -24}, kLvBadgeSize);
+  Picture(badge, kLvBadgeColor, kRounded);
+  panel.Lv = &Caption(s, badge, "Lv", "LV.1", kLvFontSize, kWhite);
+
+  GameObject& back = Node(s, bar, "ProcessBar");
+  Box(back, {0.5f, 1}, {0.5f, 1}, {kProgressX, kProgressY}, kProgressSize);
+  Picture(back, kProgressBack, kRounded);
+  GameObject& fill = Node(s, back, "ProcessFill");
+  Fill(fill, kProgressInset);
+  engine::Image& fillImage = Picture(fill, kProgressFill, kRounded);
+  fillImage.type = engine::Image::Type::Filled;
+  fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
+  fillImage.fillOrigin = 0;
+  fillImage.SetFillAmount(0);
+  panel.processImg = &fillImage;
+  panel.processText = &Caption(s, back, "ProcessText", "0 / 100", kProgressFontSize, kWhite);
+
+  LevelUpButton(s, bar, panel);
+
+  // The coin counter's place; the counter itself comes with the coin flights.
+  GameObject& coins = Node(s, bar, "CoinsSlot");
+  Box(coins, {0, 1}, {0, 1}, {kEdge, kRow2Y}, kCoinsSlotSize);
+
+  GameObject& plate = Node(s, bar, "WorldPlate");
+  Box(plate, {1, 1}, {1, 1}, {-kEdge, kRow2Y}, kWorldCaptionSize);
+  Picture(plate, kPlateColor, kRounded).raycastTarget = false;
+  GameObject& world = Node(s, plate, "WorldCaption");
+  Fill(world);
+  Words(world, "", kWorldCaptionFontSize, kWhite);
+  world.AddComponent<WorldCaption>();
+}
+
+// ---------------------------------------------------------------- the side columns
+
+GameObject& Column(Scene& s, GameObject& root, const char* name, float side) {
+  GameObject& column = Node(s, root, name);
+  const float x = side == 0 ? kColumnEdge : -kColumnEdge;
+  Box(column, {side, 1}, {side, 1}, {x, kColumnTop}, {kRoundButtonSize, 4 * kRoundButtonStep});
+  return column;
+}
+
+engine::Button& RoundButton(Scene& s, GameObject& column, const char* name, int index, Color color,
+                            const char* caption, bool redPoint) {
+  GameObject& obj = Node(s, column, name);
+  Box(obj, {0.5f, 1}, {0.5f, 1}, {0, -kRoundButtonStep * static_cast<float>(index)},
+      {kRoundButtonSize, kRoundButtonSize});
+  engine::Button& button = MakeButton(s, obj, color, kCircle, caption, kRoundFontSize);
+  if (redPoint) {
+    // Child 1: the red point of a hint.
+    GameObject& point = Node(s, obj, "RedPoint");
+    Box(point, {1, 1}, {0.5f, 0.5f}, {-kRedPointSize / 2, -kRedPointSize / 2},
+        {kRedPointSize, kRedPointSize});
+    Picture(point, kRed, kCircle).raycastTarget = false;
+    point.SetActive(false);
+  }
+  return button;
+}
+
+// ---------------------------------------------------------------- the upgrade bar
+
+engine::Text& ItemLabel(Scene& s, GameObject& parent, const char* name, float y, int fontSize) {
+  GameObject& obj = Node(s, parent, name);
+  Box(obj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, kItemLabelSize);
+  return Words(obj, "", fontSize, kWhite);
+}
+
+struct ItemRecipe {
   const char* name;
   const char* title;
   ItemType type;
 };
-constexpr ButtonRecipe kButtons[3] = {
+constexpr ItemRecipe kItems[3] = {
     {"ToolsButton", "Tools", ItemType::m_iToolslv},
     {"SpeedButton", "Speed", ItemType::m_iSpeedlv},
     {"GarbageButton", "Garbage", ItemType::m_iGarbagelv},
 };
 
-// Initialises the upgrade buttons under its object once, at the first frame (see the top of
-// this file for why it exists).
-class UpgradeButtonsStarter : public engine::Component {
- public:
-  void Start() override {
-    for (ItemButton* b : gameObject().GetComponentsInChildren<ItemButton>()) b->Init();
-  }
-  std::string typeName() const override { return "UpgradeButtonsStarter"; }
-};
-
-engine::Text& Label(engine::Scene& s, engine::GameObject& parent, const char* name, float y,
-                    int fontSize) {
-  engine::GameObject& obj = s.CreateObject(name, &parent.transform());
-  auto* rt = obj.AddComponent<engine::RectTransform>();
-  rt->SetSizeDelta(kLabelSize);
-  rt->SetAnchoredPosition({0, y});
-  auto* text = obj.AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  text->color = kLabelColor;
-  text->raycastTarget = false;  // a tap on the label is a tap on the button
-  return *text;
-}
-
-void UpgradeButton(engine::Scene& s, engine::GameObject& bar, const ButtonRecipe& recipe,
-                   float anchorX) {
-  engine::GameObject& obj = s.CreateObject(recipe.name, &bar.transform());
-  auto* rt = obj.AddComponent<engine::RectTransform>();
-  rt->SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
-  rt->SetSizeDelta(kButtonSize);
-  rt->SetAnchoredPosition({0, 0});
-  auto* bg = obj.AddComponent<engine::Image>();
-  bg->color = kButtonColor;
+void UpgradeButton(Scene& s, GameObject& bar, const ItemRecipe& recipe, float x) {
+  GameObject& obj = Node(s, bar, recipe.name);
+  Box(obj, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, kButtonSize);
+  engine::Image& bg = Picture(obj, kButtonColor);
   auto* button = obj.AddComponent<engine::Button>();
-  button->targetGraphic = bg;
+  button->targetGraphic = &bg;
   auto* animator = obj.AddComponent<engine::Animator>();
   animator->AddState({kIdleState, 1, true, "", {}});
   animator->AddState({kPressState, kPressLength, false, kIdleState, {}});
   animator->defaultState = kIdleState;
 
-  Label(s, obj, "Title", kTitleY, kTitleFontSize).text = recipe.title;
-  engine::Text& lvText = Label(s, obj, "LvText", kLvTextY, kLvTextFontSize);
-  engine::Text& lvPrice = Label(s, obj, "LvPrice", kLvPriceY, kLvPriceFontSize);
+  ItemLabel(s, obj, "Title", kTitleY, kTitleFontSize).text = recipe.title;
+  engine::Text& lvText = ItemLabel(s, obj, "LvText", kLvTextY, kLvTextFontSize);
+  engine::Text& lvPrice = ItemLabel(s, obj, "LvPrice", kLvPriceY, kLvPriceFontSize);
 
   auto* item = obj.AddComponent<ItemButton>();
   item->itemType = recipe.type;
@@ -120,30 +391,266 @@ void UpgradeButton(engine::Scene& s, engine::GameObject& bar, const ButtonRecipe
   });
 }
 
-}  // namespace
-
-engine::GameObject& BuildMainPanel(engine::Scene& s, engine::GameObject& uiRoot) {
-  engine::GameObject& panel = s.CreateObject("MainPanel", &uiRoot.transform());
-  auto* canvas = panel.AddComponent<engine::Canvas>();
-  canvas->sortingOrder = kSortingOrder;
-  auto* scaler = panel.AddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = kReferenceResolution;
-  scaler->matchWidthOrHeight = kMatchWidthOrHeight;
-
-  engine::GameObject& bar = s.CreateObject("UpgradePanel", &panel.transform());
+GameObject& UpgradeBar(Scene& s, GameObject& root) {
+  GameObject& bar = Node(s, root, "UpgradePanel");
   auto* rt = bar.AddComponent<engine::RectTransform>();
   // Stretched along the bottom edge, as tall as the buttons need.
   rt->SetAnchors({0, 0}, {1, 0});
   rt->SetPivot({0.5f, 0});
   rt->SetSizeDelta({0, kPanelHeight});
   rt->SetAnchoredPosition({0, kPanelBottomMargin});
-  bar.AddComponent<engine::Image>()->color = kPanelColor;
+  Picture(bar, kPanelColor);
+  for (int i = 0; i < 3; ++i) UpgradeButton(s, bar, kItems[i], kButtonX[i]);
+  return bar;
+}
 
-  for (int i = 0; i < 3; ++i) UpgradeButton(s, bar, kButtons[i], kButtonAnchorX[i]);
+// ---------------------------------------------------------------- popups
 
-  panel.AddComponent<UpgradeButtonsStarter>();
-  return panel;
+struct Popup {
+  GameObject* root;
+  GameObject* card;
+  GameObject* content;
+  engine::Button* close;
+};
+
+// A hidden modal card: the dimmed screen (which swallows taps meant for the scene), the card
+// with its title and content, and the close button on the card's corner, which the back key
+// presses too.
+Popup MakePopup(Scene& s, GameObject& panelObj, const char* field, const char* title,
+                Vector2 cardSize) {
+  GameObject& root = Node(s, panelObj, field);
+  Fill(root);
+  Picture(root, kDim);
+
+  GameObject& card = Node(s, root, "Card");
+  Box(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cardSize);
+  Picture(card, kCardColor, kRounded);
+  GameObject& heading = Node(s, card, "Title");
+  Box(heading, {0.5f, 1}, {0.5f, 1}, {0, -kTitleTop}, {cardSize.x - 2 * kCloseSize, kTitleHeight});
+  Words(heading, title, kPopupTitleFontSize, kInk);
+  GameObject& content = Node(s, card, "Content");
+  auto* crt = content.AddComponent<engine::RectTransform>();
+  crt->SetAnchors({0, 0}, {1, 1});
+  crt->SetOffsetMin({kContentMargin, kContentMargin});
+  crt->SetOffsetMax({-kContentMargin, -kContentTop});
+
+  GameObject& closeObj = Node(s, root, "Close");
+  Box(closeObj, {0.5f, 0.5f}, {0.5f, 0.5f},
+      {cardSize.x / 2 - kCloseInset, cardSize.y / 2 - kCloseInset}, {kCloseSize, kCloseSize});
+  engine::Button& close = MakeButton(s, closeObj, kRed, kCircle, "X", kCloseFontSize);
+  closeObj.AddComponent<BackButton>();
+
+  root.SetActive(false);
+  return {&root, &card, &content, &close};
+}
+
+GameObject& At(Scene& s, GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
+               Vector2 size) {
+  GameObject& obj = Node(s, parent, name);
+  Box(obj, anchor, {0.5f, 0.5f}, at, size);
+  return obj;
+}
+
+engine::Text& Line(Scene& s, GameObject& parent, const char* name, const std::string& text, float y,
+                   float height, int fontSize, Color color = kInk) {
+  GameObject& obj = Node(s, parent, name);
+  auto* rt = obj.AddComponent<engine::RectTransform>();
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta({0, height});
+  rt->SetAnchoredPosition({0, y});
+  return Words(obj, text, fontSize, color);
+}
+
+engine::Button& WideButton(Scene& s, GameObject& parent, const char* name, float y, Color color,
+                           const std::string& caption) {
+  GameObject& obj = At(s, parent, name, {0.5f, 0}, {0, y}, kWideButton);
+  return MakeButton(s, obj, color, kRounded, caption, kWideFontSize);
+}
+
+void UpgradePopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
+  Popup p = MakePopup(s, panelObj, "UpgradePopup", "Level up!", {860, 820});
+  Line(s, *p.content, "RewardCaption", "Your reward", 0, 70, kBodyFontSize);
+  panel.LvBaseCoins = &Line(s, *p.content, "Reward", "+0.00", -80, 130, kAmountFontSize, kGreen);
+  engine::Button& plain = WideButton(s, *p.content, "LevelUpPlain", 260, kGreen, "Collect");
+  plain.onClick.AddListener([m = engine::Ref<MainPanel>(&panel)] {
+    if (!m) return;
+    m->LvUpClicks(1);
+    m->CloseUpgradePopup();
+  });
+  engine::Button& video =
+      WideButton(s, *p.content, "LevelUpVideo", 90, kPurple, "Watch a video: x3");
+  video.gameObject().AddComponent<IsVedioReady>();
+  video.onClick.AddListener([m = engine::Ref<MainPanel>(&panel)] {
+    if (m) m->LvUpClicks(MainPanel::kVideoMultiple);
+  });
+  Bind(*p.close, panel, &MainPanel::CloseUpgradePopup);
+  panel.UpgradePopup = p.root;
+}
+
+void WorldButton(Scene& s, GameObject& list, MainPanel& panel, const WorldLook& look, int index) {
+  const int n = static_cast<int>(look.world);
+  const float x = index % 2 == 0 ? -kWorldGridX : kWorldGridX;
+  const float y = index < 2 ? kWorldGridY : -kWorldGridY;
+  GameObject& obj =
+      At(s, list, ("World_" + std::to_string(n)).c_str(), {0.5f, 0.5f}, {x, y}, kWorldButtonSize);
+  engine::Button& button = MakeButton(s, obj, kWhite, kRounded, "", 0);
+  GameObject& swatch = Node(s, obj, "Swatch");
+  auto* srt = swatch.AddComponent<engine::RectTransform>();
+  srt->SetAnchors({0, 1}, {1, 1});
+  srt->SetPivot({0.5f, 1});
+  srt->SetSizeDelta({-2 * kSwatchInset, kSwatchHeight});
+  srt->SetAnchoredPosition({0, -kSwatchInset});
+  Picture(swatch, look.ground, kRounded).raycastTarget = false;
+  GameObject& name = Node(s, obj, "Name");
+  auto* nrt = name.AddComponent<engine::RectTransform>();
+  nrt->SetAnchors({0, 0}, {1, 0});
+  nrt->SetPivot({0.5f, 0});
+  nrt->SetSizeDelta({0, kWorldButtonSize.y - kSwatchHeight - 2 * kSwatchInset});
+  nrt->SetAnchoredPosition({0, kSwatchInset});
+  Words(name, "World " + std::to_string(n) + "\n" + look.caption, kWorldNameFontSize, kInk);
+
+  auto* item = obj.AddComponent<ChangsScenariosItem>();
+  item->scenesType = look.world;
+  if (look.world != SecenesType::World_1) {
+    GameObject& lock = Node(s, obj, "Lock");
+    Fill(lock);
+    Picture(lock, kLockShade, kRounded).raycastTarget = false;
+    // The level it needs, over the swatch, clear of the world's name.
+    GameObject& need = Node(s, lock, "LockText");
+    auto* lrt = need.AddComponent<engine::RectTransform>();
+    lrt->SetAnchors({0, 1}, {1, 1});
+    lrt->SetPivot({0.5f, 1});
+    lrt->SetSizeDelta({-2 * kSwatchInset, kSwatchHeight});
+    lrt->SetAnchoredPosition({0, -kSwatchInset});
+    item->LockTextLv = &Words(need, "", kLockFontSize, kWhite);
+    item->LockObj.push_back(&lock);
+  }
+
+  static void (MainPanel::*const kChange[4])() = {
+      &MainPanel::ChangeWord_1, &MainPanel::ChangeWord_2, &MainPanel::ChangeWord_3,
+      &MainPanel::ChangeWord_4};
+  auto change = kChange[n - 1];
+  button.onClick.AddListener([m = engine::Ref<MainPanel>(&panel), change] {
+    if (!m) return;
+    (m.get()->*change)();
+    m->CloseChangeScenariosPopup();
+  });
+}
+
+void WorldPopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
+  Popup p = MakePopup(s, panelObj, "ChangeScenar", "Worlds", {900, 930});
+  // The content holds the world buttons only: their child order is the worlds' order.
+  int i = 0;
+  for (const WorldLook& look : WorldLooks()) WorldButton(s, *p.content, panel, look, i++);
+  p.content->AddComponent<ChangeScenariosWin>();
+  Bind(*p.close, panel, &MainPanel::CloseChangeScenariosPopup);
+  panel.ChangeScenar = p.root;
+}
+
+void SettingsPopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
+  Popup p = MakePopup(s, panelObj, "SettingPopup", "Settings", {820, 720});
+  auto* settings = p.root->AddComponent<SettingPopUp>();
+  settings->NoColor = kNoColor;
+  Line(s, *p.content, "Hint", "Tap to switch on or off.\nA grey one is off.", 0, 110,
+       kBodyFontSize);
+  engine::Button& sound = WideButton(s, *p.content, "AudioToggle", 250, kGreen, "Sound");
+  engine::Button& vibration = WideButton(s, *p.content, "VibrationToggle", 80, kGreen, "Vibration");
+  settings->audio = sound.GetComponent<engine::Image>();
+  settings->vibration = vibration.GetComponent<engine::Image>();
+  auto bind = [&](engine::Button& b, void (SettingPopUp::*fn)()) {
+    b.onClick.AddListener([sp = engine::Ref<SettingPopUp>(settings), fn] {
+      if (SettingPopUp* x = sp.get()) (x->*fn)();
+    });
+  };
+  bind(sound, &SettingPopUp::AudioOnClick);
+  bind(vibration, &SettingPopUp::VibrationOnClick);
+  Bind(*p.close, panel, &MainPanel::CloseSettingPopup);
+  panel.SettingPopup = p.root;
+}
+
+void ExitPopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
+  Popup p = MakePopup(s, panelObj, "ExitPopup", "Leave the park?", {820, 700});
+  Line(s, *p.content, "Message", "Your park keeps earning\nwhile you are away.", 0, 120,
+       kBodyFontSize);
+  Bind(WideButton(s, *p.content, "StayButton", 250, kGreen, "Keep playing"), panel,
+       &MainPanel::CloseExitPopup);
+  Bind(WideButton(s, *p.content, "QuitButton", 90, kRed, "Quit"), panel, &MainPanel::QuitGame);
+  Bind(*p.close, panel, &MainPanel::CloseExitPopup);
+  panel.ExitPopup = p.root;
+}
+
+void OfflinePopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
+  Popup p = MakePopup(s, panelObj, "OfflineRewaedPopup", "Welcome back!", {860, 860});
+  auto* popup = p.root->AddComponent<OfflineRewardPopUp>();
+  Line(s, *p.content, "Message", "While you were away\nyour park earned", 0, 120, kBodyFontSize);
+  popup->BasePirce = &Line(s, *p.content, "BasePirce", "", -130, 130, kAmountFontSize, kGreen);
+  auto bind = [&](engine::Button& b, void (OfflineRewardPopUp::*fn)()) {
+    b.onClick.AddListener([op = engine::Ref<OfflineRewardPopUp>(popup), fn] {
+      if (OfflineRewardPopUp* x = op.get()) (x->*fn)();
+    });
+  };
+  bind(WideButton(s, *p.content, "CollectButton", 240, kGreen, "Collect"),
+       &OfflineRewardPopUp::ClosePopUp);
+  engine::Button& video =
+      WideButton(s, *p.content, "OfflineVideoButton", 80, kPurple, "Watch a video: x3");
+  video.gameObject().AddComponent<IsVedioReady>();
+  bind(video, &OfflineRewardPopUp::OnPlayAd);
+  // Closing takes the base reward, as collecting does.
+  bind(*p.close, &OfflineRewardPopUp::ClosePopUp);
+  panel.OfflineRewaedPopup = p.root;
+}
+
+void VenueStandsPopup(Scene& s, GameObject& panelObj, MainPanel& panel) {
+  // The city puts the ornament and venue rows into the content.
+  Popup p = MakePopup(s, panelObj, "venueStandsPopUp", "Venue stands", {900, 930});
+  Bind(*p.close, panel, &MainPanel::CloseVenueStandsPopUp);
+  panel.venueStandsPopUp = p.root;
+}
+
+}  // namespace
+
+GameObject& BuildMainPanel(Scene& s, GameObject& uiRoot) {
+  GameObject& panelObj = s.CreateObject("MainPanel", &uiRoot.transform());
+  auto* canvas = panelObj.AddComponent<engine::Canvas>();
+  canvas->sortingOrder = kSortingOrder;
+  auto* scaler = panelObj.AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = kReferenceResolution;
+  scaler->matchWidthOrHeight = kMatchWidthOrHeight;
+  auto* panel = panelObj.AddComponent<MainPanel>();
+
+  TopBar(s, panelObj, *panel);
+
+  GameObject& left = Column(s, panelObj, "LeftButtons", 0);
+  engine::Button& worlds =
+      RoundButton(s, left, "ChangeScenarBtn", 0, Color::FromBytes(70, 140, 255), "Worlds", true);
+  Bind(worlds, *panel, &MainPanel::OpenChangeScenariosPopup);
+  panel->ChangeScenarBtn = &worlds;
+  engine::Button& stands =
+      RoundButton(s, left, "OrnamentalBtn", 1, Color::FromBytes(255, 145, 50), "Stands", true);
+  Bind(stands, *panel, &MainPanel::OpenVenueStandsPopUp);
+  panel->OrnamentalBtn = &stands;
+  engine::Button& settings =
+      RoundButton(s, left, "SettingBtn", 2, Color::FromBytes(120, 130, 155), "Settings", false);
+  Bind(settings, *panel, &MainPanel::OpenSettingPopup);
+  Column(s, panelObj, "RightButtons", 1);
+
+  panel->Root = &UpgradeBar(s, panelObj);
+
+  GameObject& burst = Node(s, panelObj, "CoinsAnimPoint");
+  Box(burst, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  panel->CoinsAnimPoint = &burst.transform();
+
+  // Later siblings are drawn over earlier ones: the popups over the panel, the offline reward
+  // (open at start-up) over everything.
+  VenueStandsPopup(s, panelObj, *panel);
+  UpgradePopup(s, panelObj, *panel);
+  WorldPopup(s, panelObj, *panel);
+  SettingsPopup(s, panelObj, *panel);
+  ExitPopup(s, panelObj, *panel);
+  OfflinePopup(s, panelObj, *panel);
+  return panelObj;
 }
 
 }  // namespace scene

@@ -1,6 +1,6 @@
-// The main panel area of the scene: its canvas and, along the bottom of the screen, the bar of
-// the three upgrade buttons (tools, speed, garbage), each with its background, level text,
-// price text and press animation. What a scene editor would hold for that part of the UI.
+// The main panel area of the scene: the game's screen over the park, laid out for a portrait
+// phone (a 1080x1920 reference; the canvas scaler fits it to the real screen, a landscape
+// window included). What a scene editor would hold for that part of the UI.
 #pragma once
 
 namespace engine {
@@ -11,12 +11,24 @@ class GameObject;
 namespace scene {
 
 // Builds "MainPanel" under `uiRoot`:
-//   MainPanel                      Canvas, CanvasScaler
-//     UpgradePanel                 the bar at the bottom (the buttons' container)
-//       ToolsButton / SpeedButton / GarbageButton
-//                                  Image (background), Button, Animator, ItemButton
-//         Title, LvText, LvPrice   Text
-// Returns the MainPanel object.
+//   MainPanel                        Canvas, CanvasScaler, MainPanel
+//     TopBar                         the level badge (Lv), the level-up bar (ProcessBar with
+//                                    ProcessFill and ProcessText), LvUpButton (Label, Highlight),
+//                                    the coin counter's slot (CoinsSlot) and the world's caption
+//     LeftButtons                    round buttons, one every 170 units down from the top:
+//                                    ChangeScenarBtn, OrnamentalBtn (each Label, RedPoint),
+//                                    SettingBtn
+//     RightButtons                   the boosts' column (the city and the timed rewards fill it)
+//     UpgradePanel                   the bar of the three upgrade buttons (the panel's Root):
+//       ToolsButton / SpeedButton / GarbageButton   Title, LvText, LvPrice
+//     CoinsAnimPoint                 where reward coin flights start
+//     venueStandsPopUp, UpgradePopup, ChangeScenar, SettingPopup, ExitPopup, OfflineRewaedPopup
+//                                    modal cards over a dimmed scene, hidden until opened: each
+//                                    a Card with its Title and Content, and a Close button
+//                                    (closed by the back key too)
+// The popups' own buttons: UpgradePopup LevelUpPlain, LevelUpVideo; ChangeScenar World_1 ..
+// World_4; SettingPopup AudioToggle, VibrationToggle; ExitPopup QuitButton, StayButton;
+// OfflineRewaedPopup CollectButton, OfflineVideoButton. Returns the MainPanel object.
 engine::GameObject& BuildMainPanel(engine::Scene& s, engine::GameObject& uiRoot);
 
 }  // namespace scene

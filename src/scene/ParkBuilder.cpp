@@ -57,7 +57,6 @@ const Vector3 kCameraPivot{-64.2f, -16.2f, 63.4f};
 constexpr float kCameraPitch = 52.0f;  // degrees down
 constexpr float kCameraFov = 55.0f;
 
-const Color kGrass = Color::FromBytes(120, 200, 90);
 const Color kPath = Color::FromBytes(238, 214, 170);
 const Color kWater = Color::FromBytes(40, 170, 235);
 const Color kPoolEdge = Color::FromBytes(245, 245, 240);
@@ -655,7 +654,7 @@ void BuildMarkerPath(Scene& s, GameObject& park) {
 }
 
 void BuildGroundAndCamera(Scene& s, GameObject& park) {
-  Shape(s, "Ground", park, PrimitiveType::Cube, {-25, kGroundY - 0.5f, 85}, {170, 1, 80}, kGrass);
+  // The land itself is each world's own (the world roots); the lake is the park's.
   SetSurface(Shape(s, "Lake", park, PrimitiveType::Cube, {-25, kGroundY - 0.2f, 118},
                    {170, 0.5f, 16}, kWater),
              engine::Surface::Water);

@@ -16,6 +16,7 @@
 #include "engine/present/LineRenderer.h"
 #include "engine/present/MeshRenderer.h"
 #include "engine/present/ParticleSystem.h"
+#include "engine/present/Sky.h"
 #include "engine/present/TextMesh.h"
 #include "support/SceneFixture.h"
 
@@ -141,6 +142,18 @@ TEST_F(DrawListBuilderTest, ASceneWithWaterGetsNoBackdrop) {
   Build();
   EXPECT_FALSE(list.backdrop);
   EXPECT_EQ(Count(app::MeshPass::Water, PrimitiveType::Plane), 1u);
+}
+
+TEST_F(DrawListBuilderTest, TheSkyIsTheFirstOneOnShow) {
+  Build();
+  EXPECT_FALSE(list.hasSky);
+  engine::GameObject& dusk = scene->CreateObject("Dusk");
+  dusk.AddComponent<engine::Sky>()->color = {0.2f, 0.1f, 0.4f, 1};
+  dusk.SetActive(false);
+  scene->CreateObject("Noon").AddComponent<engine::Sky>()->color = {0.5f, 0.8f, 1, 1};
+  Build();
+  ASSERT_TRUE(list.hasSky);
+  EXPECT_EQ(list.sky, (engine::Color{0.5f, 0.8f, 1, 1})) << "a hidden world's sky is not drawn";
 }
 
 TEST_F(DrawListBuilderTest, TheCurrentStatesPoseMovesTheBodyUnderTheAnimator) {

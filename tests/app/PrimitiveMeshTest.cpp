@@ -4,9 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <ostream>
+#include <string>
 
 #include "app/PrimitiveMesh.h"
 #include "app/ViewCamera.h"
+
+namespace engine {
+// Failure messages name the shape.
+void PrintTo(PrimitiveType type, std::ostream* os) {
+  *os << PrimitiveTypeName(type);
+}
+}  // namespace engine
 
 namespace {
 
@@ -46,7 +55,10 @@ TEST_P(EveryShape, FacesPointAwayFromTheInside) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, ::testing::ValuesIn(app::kAllPrimitives));
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, ::testing::ValuesIn(app::kAllPrimitives),
+                         [](const auto& info) {
+                           return std::string(engine::PrimitiveTypeName(info.param));
+                         });
 
 TEST(PrimitiveMesh, SizesFollowTheEnginesPrimitives) {
   EXPECT_NEAR(app::PrimitiveMesh::Build(PrimitiveType::Cube).boundingRadius, std::sqrt(0.75f),

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "app/FontAtlas.h"
 #include "app/TextLayout.h"
@@ -86,10 +88,14 @@ TEST(TextLayout, Utf8IsDecodedAndBrokenBytesAreMarked) {
 }
 
 struct ColorCase {
+  const char* name;
   const char* text;
   bool ok;
   engine::Color color;
 };
+void PrintTo(const ColorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 class ParseColor : public ::testing::TestWithParam<ColorCase> {};
 TEST_P(ParseColor, ReadsTheTagValue) {
   engine::Color c;
@@ -98,13 +104,15 @@ TEST_P(ParseColor, ReadsTheTagValue) {
     EXPECT_EQ(c, GetParam().color);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Values, ParseColor,
-                         ::testing::Values(ColorCase{"#ff0000", true, {1, 0, 0, 1}},
-                                           ColorCase{"#00ff0080", true, {0, 1, 0, 128 / 255.0f}},
-                                           ColorCase{"#fff", true, {1, 1, 1, 1}},
-                                           ColorCase{"red", true, {1, 0, 0, 1}},
-                                           ColorCase{"\"#000000\"", true, {0, 0, 0, 1}},
-                                           ColorCase{"#12", false, {}},
-                                           ColorCase{"nocolour", false, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseColor,
+    ::testing::Values(ColorCase{"SixDigits", "#ff0000", true, {1, 0, 0, 1}},
+                      ColorCase{"EightDigitsWithAlpha", "#00ff0080", true, {0, 1, 0, 128 / 255.0f}},
+                      ColorCase{"ThreeDigits", "#fff", true, {1, 1, 1, 1}},
+                      ColorCase{"Named", "red", true, {1, 0, 0, 1}},
+                      ColorCase{"Quoted", "\"#000000\"", true, {0, 0, 0, 1}},
+                      ColorCase{"TwoDigits", "#12", false, {}},
+                      ColorCase{"UnknownName", "nocolour", false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -44,6 +44,9 @@ struct Outcome {
   std::string out, err;
   // What the stand-in front end was handed.
   std::string handedProgram, probe;
+  // The phone the game started on: its model text and screen.
+  std::string model;
+  int screenWidth = 0, screenHeight = 0;
   bool frontEndRan = false;
   cli::GameOptions game;
 };
@@ -61,6 +64,10 @@ Outcome Call(std::vector<std::string> args, const std::string& input = "", bool 
   auto look = [&o](scene::GameSession& session) {
     o.frontEndRan = true;
     o.probe = session.store().GetString("probe", "none");
+    const engine::InputState& in = session.scene().input();
+    o.model = in.deviceModel;
+    o.screenWidth = in.screenWidth;
+    o.screenHeight = in.screenHeight;
     return 0;
   };
   hooks.play = [look](scene::GameSession& s, const app::FrontEndOptions&, std::ostream&,
@@ -97,6 +104,27 @@ TEST(CommandLine, OptionsReachTheGameWhereverTheyStand) {
   EXPECT_EQ(o.game.session.seed, 18446744073709551615u);
 }
 
+TEST(CommandLine, TheGameStartsOnTheDeviceAndScreenAsked) {
+  auto o = Call({"run", "-", "--device", "OPPO PACM00"}, "safearea\n");
+  ASSERT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(o.out.rfind("safearea model=\"OPPO PACM00\" screen=1280x720 flags=IsOppoR15,", 0), 0u)
+      << o.out;
+  for (const char* command : {"screenshot", "play"}) {
+    SCOPED_TRACE(command);
+    const SaveFolder folder("cli-device");
+    std::vector<std::string> args{command, "--device", "iPhone10,3", "--size", "1080x2340"};
+    if (args[0] == "screenshot") args.insert(args.begin() + 1, "a.png");
+    if (args[0] == "play") args.insert(args.end(), {"--save", folder.save().string()});
+    o = Call(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.model, "iPhone10,3");
+    EXPECT_EQ(o.screenWidth, 1080);
+    EXPECT_EQ(o.screenHeight, 2340);
+  }
+  o = Call({"screenshot", "a.png"});
+  EXPECT_EQ(o.model, "Desktop") << "a desktop, none of the phones";
+}
+
 TEST(CommandLine, HelpForTheProgramAndForEachCommand) {
   for (const auto& [args, usage] : std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{}, "Usage: tycoon [OPTIONS] [SUBCOMMAND]"},
@@ -129,6 +157,7 @@ TEST(CommandLine, WrongCallsSayWhatIsWrongAndExitWithTwo) {
            Case{{"run", "-", "--seed", "99999999999999999999"}, "--seed: needs a whole number"},
            Case{{"run", "-", "--seed"}, "tycoon run: --seed: 1 required"},
            Case{{"run", "-", "--save", ""}, "tycoon run: --save: needs a file path"},
+           Case{{"run", "-", "--device", ""}, "tycoon run: --device: needs a model text"},
            Case{{"play", "extra"}, "tycoon play: The following argument was not expected: extra"},
            Case{{"play", "--shot", "x.png"}, "tycoon play: --shot requires --frames"},
            Case{{"play", "--size", "1280"}, "--size: needs WIDTHxHEIGHT in pixels"},

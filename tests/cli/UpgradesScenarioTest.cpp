@@ -48,9 +48,9 @@ TEST(UpgradesScenario, BuysEachKindToTwentyAndRefusesWhatItCannotPay) {
                            "SpeedButton/LvPrice=Max", "GarbageButton/LvPrice=Max"}) {
     EXPECT_TRUE(has(kBar + line)) << line;
   }
-  // Each purchase charges the new level's price: 100000 less the tools prices of levels 2 to
-  // 20 (1420.6), where the prices shown (levels 1 to 19) would have left 98731.4.
-  EXPECT_TRUE(has("Coins=98579.39 TempCoins=0"));
+  // Each purchase charges the price shown before it: 100000 less the tools prices of levels 1
+  // to 19 (1268.6), not those of levels 2 to 20 (which would have left 98579.4).
+  EXPECT_TRUE(has("Coins=98731.39 TempCoins=0"));
   EXPECT_EQ(levels[4], "m_iToolsLv=20 m_iSpeedLv=20 m_iGarbagelv=20 m_iCurrentLevelUp=1");
 
   // The events: level 1 on each refused tap, then every level of every kind in the first

@@ -44,9 +44,20 @@ void Component::RegisterMethod(std::string name, std::function<void()> method) {
   int i = FindMethod(name);
   if (i >= 0) {
     methods_[static_cast<std::size_t>(i)].fn = std::move(method);
+    methods_[static_cast<std::size_t>(i)].fnInt = nullptr;
     return;
   }
-  methods_.push_back({std::move(name), std::move(method), 0, 0});
+  methods_.push_back({std::move(name), std::move(method), nullptr, 0, 0});
+}
+
+void Component::RegisterMethod(std::string name, std::function<void(int)> method) {
+  int i = FindMethod(name);
+  if (i >= 0) {
+    methods_[static_cast<std::size_t>(i)].fn = nullptr;
+    methods_[static_cast<std::size_t>(i)].fnInt = std::move(method);
+    return;
+  }
+  methods_.push_back({std::move(name), nullptr, std::move(method), 0, 0});
 }
 
 int Component::FindMethod(std::string_view name) const {
@@ -107,10 +118,23 @@ bool Component::IsInvoking() const {
 }
 
 void Component::CallMethod(std::string_view name) {
-  int i = RequireMethod(name, "CallMethod");
-  // Copy: the method may re-register itself.
-  auto fn = methods_[static_cast<std::size_t>(i)].fn;
-  fn();
+  CallMethodAt(static_cast<std::size_t>(RequireMethod(name, "CallMethod")), 0);
+}
+
+void Component::CallMethod(std::string_view name, int argument) {
+  CallMethodAt(static_cast<std::size_t>(RequireMethod(name, "CallMethod")), argument);
+}
+
+void Component::CallMethodAt(std::size_t index, int argument) {
+  // Copies: the method may re-register itself.
+  const Method& m = methods_[index];
+  if (m.fnInt) {
+    auto fn = m.fnInt;
+    fn(argument);
+  } else if (m.fn) {
+    auto fn = m.fn;
+    fn();
+  }
 }
 
 void Component::StartCoroutine(std::string name, Coroutine task) {

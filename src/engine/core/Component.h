@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,6 +32,37 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class Component;
+
+namespace detail {
+// How the scene's pool of template instances copies a component of one type: a snapshot of it
+// as the recipe built it, and the reset of a recycled one from that snapshot. Types that cannot
+// be copied have none, and instances holding one are not pooled. A member that says it can be
+// copied but cannot (a vector of unique_ptr) stops AddComponent<T> from compiling here: give
+// such a component a deleted copy constructor, and its instances are simply not pooled.
+struct ComponentCopy {
+  std::unique_ptr<Component> (*clone)(const Component& from);
+  void (*assign)(Component& to, const Component& from);
+};
+template <class T>
+std::unique_ptr<Component> CloneComponent(const Component& from) {
+  return std::make_unique<T>(static_cast<const T&>(from));
+}
+template <class T>
+void AssignComponent(Component& to, const Component& from) {
+  static_cast<T&>(to) = static_cast<const T&>(from);
+}
+template <class T>
+inline constexpr ComponentCopy kComponentCopy{&CloneComponent<T>, &AssignComponent<T>};
+template <class T>
+constexpr const ComponentCopy* ComponentCopyOf() {
+  if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
+    return &kComponentCopy<T>;
+  } else {
+    return nullptr;
+  }
+}
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -64,8 +96,10 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(Collider& /*other*/) {}
 
-  // Calls by method name.
+  // Calls by method name. A method may take an int, as an animation event can pass one; a call
+  // by name without one gives it 0, and a method without one ignores the int it is given.
   void RegisterMethod(std::string name, std::function<void()> method);
+  void RegisterMethod(std::string name, std::function<void(int)> method);
   bool HasMethod(std::string_view name) const { return FindMethod(name) >= 0; }
   void Invoke(std::string_view name, float delay);
   void InvokeRepeating(std::string_view name, float delay, float rate);
@@ -75,6 +109,7 @@ class Component : public Object {
   bool IsInvoking() const;
   // Runs a registered method now (what the delayed call does when it is due).
   void CallMethod(std::string_view name);
+  void CallMethod(std::string_view name, int argument);
 
   // Timed tasks by name.
   void StartCoroutine(std::string name, Coroutine task);
@@ -118,14 +153,17 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class Invoker;
+  friend class InstancePool;
 
   struct Method {
     std::string name;
     std::function<void()> fn;
-    int pending = 0;          // pending calls of this name
-    unsigned generation = 0;  // bumped by a cancel, so queued entries of before are dropped
+    std::function<void(int)> fnInt;  // instead of fn, for a method that takes an int
+    int pending = 0;                 // pending calls of this name
+    unsigned generation = 0;         // bumped by a cancel, so queued entries of before are dropped
   };
   int FindMethod(std::string_view name) const;
+  void CallMethodAt(std::size_t index, int argument);
   int RequireMethod(std::string_view name, const char* what) const;
 
   GameObject* gameObject_ = nullptr;
@@ -137,6 +175,7 @@ class Component : public Object {
   bool destroyRequested_ = false;
   bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
   const ComponentType* type_ = nullptr;  // set by AddComponent<T>
+  const detail::ComponentCopy* copy_ = nullptr;
   std::vector<Method> methods_;
 };
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -58,61 +59,134 @@ void DateTime::Split(int& year, int& month, int& day, int& hour, int& minute, in
 std::string DateTime::ToString() const {
   int y, mo, d, h, mi, s;
   Split(y, mo, d, h, mi, s);
-  char buf[32];
+  // Room for every field at its widest ("-2147483648"), so no text is ever cut: a date outside
+  // the calendar's years still prints as what it is.
+  char buf[6 * 11 + 5 + 1];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
   return buf;
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text) {
-  // A small hand parser: numbers separated by the usual date and time separators.
-  std::size_t i = 0;
-  auto skipSpaces = [&] {
-    while (i < text.size() && text[i] == ' ') ++i;
+DateTime DateTime::AddSeconds(double s) const {
+  // The longest move that can stay inside the calendar; checked before any conversion, so the
+  // tick arithmetic below can neither overflow nor round a huge offset into a wrapped date.
+  constexpr double kMaxSeconds =
+      static_cast<double>(kMaxTicks - kMinTicks) / TimeSpan::kTicksPerSecond;
+  auto refuse = [&](const char* why) {
+    char offset[40];
+    std::snprintf(offset, sizeof offset, "%g", s);
+    throw std::out_of_range("cannot move the date " + ToString() + " by " + offset +
+                            " seconds: " + why);
   };
-  auto number = [&](int maxDigits, int& out) {
-    std::size_t start = i;
+  if (std::isnan(s)) refuse("that is not a number");
+  if (!(std::abs(s) <= kMaxSeconds) || ticks < kMinTicks || ticks > kMaxTicks) {
+    refuse("dates run from 0001-01-01 to 9999-12-31");
+  }
+  const std::int64_t moved = ticks + std::llround(s * TimeSpan::kTicksPerSecond);
+  if (moved < kMinTicks || moved > kMaxTicks) refuse("dates run from 0001-01-01 to 9999-12-31");
+  return {moved};
+}
+
+namespace {
+
+// Reads a date text from left to right.
+class DateText {
+ public:
+  explicit DateText(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return i_ == text_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text_[i_]; }
+  bool Take(char c) {
+    if (Peek() != c) return false;
+    ++i_;
+    return true;
+  }
+  // A letter in either case.
+  bool TakeLetter(char upper) {
+    const char c = Peek();
+    if (c != upper && c != upper - 'A' + 'a') return false;
+    ++i_;
+    return true;
+  }
+  void SkipBlanks() {
+    while (Peek() == ' ' || Peek() == '\t') ++i_;
+  }
+  // One to `maxDigits` decimal digits.
+  bool Number(int maxDigits, int& out) {
     out = 0;
-    while (i < text.size() && i - start < static_cast<std::size_t>(maxDigits) && text[i] >= '0' &&
-           text[i] <= '9') {
-      out = out * 10 + (text[i] - '0');
-      ++i;
+    int digits = 0;
+    while (digits < maxDigits && IsDigit(Peek())) {
+      out = out * 10 + (text_[i_++] - '0');
+      ++digits;
     }
-    return i > start;
-  };
-  skipSpaces();
+    return digits > 0;
+  }
+  // The digits of a fraction of a second, as ticks: the first seven count, the rest are
+  // finer than a tick.
+  bool Fraction(std::int64_t& ticks) {
+    ticks = 0;
+    int digits = 0;
+    for (; IsDigit(Peek()); ++i_, ++digits) {
+      if (digits < 7) ticks = ticks * 10 + (text_[i_] - '0');
+    }
+    for (int d = digits; d < 7; ++d) ticks *= 10;
+    return digits > 0;
+  }
+
+ private:
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  std::string_view text_;
+  std::size_t i_ = 0;
+};
+
+// "AM" or "PM" (any case): 0 for AM, 12 for PM; -1 when neither is there.
+int Meridiem(DateText& in) {
+  if (in.TakeLetter('A')) return in.TakeLetter('M') ? 0 : -2;
+  if (in.TakeLetter('P')) return in.TakeLetter('M') ? 12 : -2;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+  DateText in(text);
+  in.SkipBlanks();
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (!number(4, y) || i >= text.size()) return std::nullopt;
-  char sep = text[i];
+  std::int64_t fraction = 0;
+  if (!in.Number(4, y)) return std::nullopt;
+  const char sep = in.Peek();
   if (sep != '-' && sep != '/' && sep != '.') return std::nullopt;
-  ++i;
-  if (!number(2, mo) || i >= text.size() || text[i] != sep) return std::nullopt;
-  ++i;
-  if (!number(2, d)) return std::nullopt;
-  if (i < text.size() && (text[i] == ' ' || text[i] == 'T')) {
-    ++i;
-    skipSpaces();
-    if (i < text.size()) {
-      if (!number(2, h) || i >= text.size() || text[i] != ':') return std::nullopt;
-      ++i;
-      if (!number(2, mi)) return std::nullopt;
-      if (i < text.size() && text[i] == ':') {
-        ++i;
-        if (!number(2, s)) return std::nullopt;
-        if (i < text.size() && text[i] == '.') {
-          ++i;
-          int frac = 0;
-          if (!number(7, frac)) return std::nullopt;
-        }
-      }
+  in.Take(sep);
+  if (!in.Number(2, mo) || !in.Take(sep) || !in.Number(2, d)) return std::nullopt;
+
+  const bool isoTime = in.TakeLetter('T');
+  if (!isoTime) in.SkipBlanks();
+  const bool hasTime = isoTime || (!in.AtEnd() && in.Peek() != 'Z' && in.Peek() != 'z');
+  if (hasTime) {
+    if (!in.Number(2, h) || !in.Take(':') || !in.Number(2, mi)) return std::nullopt;
+    if (in.Take(':')) {
+      if (!in.Number(2, s)) return std::nullopt;
+      if ((in.Take('.') || in.Take(',')) && !in.Fraction(fraction)) return std::nullopt;
+    }
+    in.SkipBlanks();
+    const int meridiem = Meridiem(in);
+    if (meridiem == -2) return std::nullopt;
+    if (meridiem >= 0) {
+      // The 12-hour clock: 12 AM is midnight, 12 PM noon.
+      if (h < 1 || h > 12) return std::nullopt;
+      h = h % 12 + meridiem;
     }
   }
-  skipSpaces();
-  if (i != text.size()) return std::nullopt;
+  in.TakeLetter('Z');
+  in.SkipBlanks();
+  if (!in.AtEnd()) return std::nullopt;
   if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 ||
       s > 59) {
     return std::nullopt;
   }
-  return FromParts(y, mo, d, h, mi, s);
+  DateTime t = FromParts(y, mo, d, h, mi, s);
+  t.ticks += fraction;
+  return t;
 }
 
 DateTime SystemClock::Now() {

@@ -1,6 +1,7 @@
 // Scene objects: active flags and their propagation, component attachment, contact delivery.
 #include "engine/core/GameObject.h"
 
+#include "engine/core/InstancePool.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -11,10 +12,13 @@ GameObject::GameObject(Scene& scene, std::string n)
 GameObject::~GameObject() = default;
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool wantsFixed,
-                                 bool wantsLate) {
+                                 bool wantsLate, const detail::ComponentCopy* copy) {
   c->gameObject_ = this;
+  c->copy_ = copy;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  InstancePool& pool = scene_->instancePool();
+  if (instance_ || pool.recording()) pool.NoteAttached(*this, ref);
   scene_->OnComponentAttached(ref, wantsUpdate, wantsFixed, wantsLate);
 }
 
@@ -37,7 +41,12 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyActiveMaybeChanged(bool /*wasActiveInHierarchy*/) {
-  std::vector<GameObject*> changed;
+  struct Scratch {
+    Scene& scene;
+    std::vector<GameObject*>& list;
+    ~Scratch() { scene.PopActiveScratch(); }
+  } scratch{*scene_, scene_->PushActiveScratch()};
+  std::vector<GameObject*>& changed = scratch.list;
   RefreshActiveInHierarchy(changed);
   // Parents before children, components in the order they were added.
   for (GameObject* obj : changed) {

@@ -17,6 +17,7 @@ namespace engine {
 
 class Scene;
 class Template;
+struct InstanceRecord;
 
 class GameObject : public Object {
  public:
@@ -67,8 +68,9 @@ class GameObject : public Object {
 
  private:
   friend class Scene;
+  friend class InstancePool;
   void AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate, bool wantsFixed,
-                       bool wantsLate);
+                       bool wantsLate, const detail::ComponentCopy* copy);
   void RefreshActiveInHierarchy(std::vector<GameObject*>& changed);
 
   Scene* scene_;
@@ -78,6 +80,10 @@ class GameObject : public Object {
   bool destroyRequested_ = false;
   const Template* sourceTemplate_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // The template instance this object is part of, while it can still be pooled (see
+  // InstancePool); the instance's root owns the record.
+  InstanceRecord* instance_ = nullptr;
+  std::unique_ptr<InstanceRecord> ownedInstance_;
 };
 
 namespace detail {
@@ -100,7 +106,7 @@ T* GameObject::AddComponent(Args&&... args) {
   T* raw = c.get();
   static_cast<Component*>(raw)->type_ = &ComponentType::Of<T>();
   AttachComponent(std::move(c), detail::OverridesUpdate<T>, detail::OverridesFixedUpdate<T>,
-                  detail::OverridesLateUpdate<T>);
+                  detail::OverridesLateUpdate<T>, detail::ComponentCopyOf<T>());
   return raw;
 }
 

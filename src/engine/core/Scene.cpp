@@ -52,6 +52,7 @@ Scene::~Scene() {
   tasks_.clear();
   calls_.clear();
   objects_.clear();
+  pool_.Clear();
   systemByType_.clear();
   systems_.clear();
   std::erase(LiveScenes(), this);
@@ -62,7 +63,37 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& obj = *objects_.back();
+  if (pool_.recording()) pool_.NoteCreated(obj);
   if (parent) obj.transform().SetParent(parent, false);
+  return obj;
+}
+
+GameObject& Scene::MakeInstance(const Template& tmpl, std::string_view name,
+                                std::string_view suffix) {
+  if (GameObject* obj = pool_.Take(tmpl)) {
+    obj->name.assign(name);
+    obj->name.append(suffix);
+    obj->sourceTemplate_ = &tmpl;
+    return *obj;
+  }
+  // A recipe that throws leaves what it built in the scene, but not in the pool.
+  struct Abort {
+    InstancePool* pool;
+    ~Abort() {
+      if (pool) pool->AbortRecord();
+    }
+  };
+  const std::size_t awakeMark = awakeQueue_.size();
+  Abort abort{pool_.BeginRecord(tmpl) ? &pool_ : nullptr};
+  std::string fullName(name);
+  fullName.append(suffix);
+  GameObject& obj = CreateObject(std::move(fullName));
+  obj.sourceTemplate_ = &tmpl;
+  tmpl.Build(obj);
+  if (abort.pool) {
+    abort.pool = nullptr;
+    pool_.EndRecord(awakeMark);
+  }
   return obj;
 }
 
@@ -70,9 +101,7 @@ GameObject& Scene::Instantiate(const Template& tmpl, Transform* parent, bool wor
   GameObject* obj;
   {
     BuildScope scope(*this);
-    obj = &CreateObject(tmpl.name() + "(Clone)");
-    obj->sourceTemplate_ = &tmpl;
-    tmpl.Build(*obj);
+    obj = &MakeInstance(tmpl, tmpl.name(), "(Clone)");
     if (parent) obj->transform().SetParent(parent, worldPositionStays);
   }
   return *obj;
@@ -83,9 +112,7 @@ GameObject& Scene::Instantiate(const Template& tmpl, const Vector3& position,
   GameObject* obj;
   {
     BuildScope scope(*this);
-    obj = &CreateObject(tmpl.name() + "(Clone)");
-    obj->sourceTemplate_ = &tmpl;
-    tmpl.Build(*obj);
+    obj = &MakeInstance(tmpl, tmpl.name(), "(Clone)");
     if (parent) obj->transform().SetParent(parent, false);
     obj->transform().SetPosition(position);
     obj->transform().SetRotation(rotation);
@@ -104,9 +131,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent,
   GameObject* obj;
   {
     BuildScope scope(*this);
-    obj = &CreateObject(original.name + "(Clone)");
-    obj->sourceTemplate_ = tmpl;
-    tmpl->Build(*obj);
+    obj = &MakeInstance(*tmpl, original.name, "(Clone)");
     const Transform& src = original.transform();
     Transform& dst = obj->transform();
     dst.SetLocalPosition(src.localPosition());
@@ -176,7 +201,9 @@ void Scene::Destroy(GameObject* obj, float delay) {
     timedDestroys_.push_back({time_.time + delay, Ref<GameObject>(obj)});
     return;
   }
-  std::vector<GameObject*> subtree;
+  InstancePool::NoteDestroy(*obj);
+  std::vector<GameObject*>& subtree = destroySubtree_;
+  subtree.clear();
   CollectSubtree(*obj, subtree);
   for (GameObject* o : subtree) {
     o->destroyRequested_ = true;
@@ -190,6 +217,7 @@ void Scene::Destroy(GameObject* obj, float delay) {
 
 void Scene::Destroy(Component* c) {
   if (!c || c->destroyRequested_) return;
+  InstancePool::NoteDestroy(*c);
   c->destroyRequested_ = true;
   c->CancelInvoke();
   componentDestroyQueue_.push_back(c);
@@ -209,7 +237,10 @@ void Scene::RunDestruction() {
   if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
 
   // Disable and destroy steps first (they may destroy more), then free everything at once.
-  std::vector<Component*> goneComponents;
+  std::vector<Component*>& goneComponents = goneComponents_;
+  std::vector<GameObject*>& goneObjects = goneObjects_;
+  goneComponents.clear();
+  goneObjects.clear();
   for (std::size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
     Component* c = componentDestroyQueue_[i];
     if (c->enabledCalled_) {
@@ -221,9 +252,9 @@ void Scene::RunDestruction() {
     c->awoken_ = false;  // no further hooks
     goneComponents.push_back(c);
   }
-  std::vector<GameObject*> goneObjects;
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*>& subtree = dyingSubtree_;
+    subtree.clear();
     CollectSubtree(*destroyQueue_[i], subtree);
     for (GameObject* o : subtree) {
       for (auto& c : o->components_) {
@@ -265,8 +296,25 @@ void Scene::RunDestruction() {
       o->transform().DetachFromParent();
     }
   }
-  std::erase_if(objects_,
-                [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+  // Template instances that are still as their recipe made them go to the pool, whole; the
+  // rest is freed.
+  for (GameObject* o : goneObjects) {
+    if (o->ownedInstance_) pool_.Retire(*o);
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    std::unique_ptr<GameObject>& o = objects_[i];
+    if (!o->destroyRequested_) {
+      if (kept != i) objects_[kept] = std::move(o);
+      ++kept;
+    } else if (InstanceRecord* keeper = pool_.Keeper(*o)) {
+      keeper->storage.push_back(std::move(o));
+    } else {
+      o.reset();
+    }
+  }
+  objects_.resize(kept);
+  pool_.Shelve();
 }
 
 // ---------------------------------------------------------------- finding
@@ -315,7 +363,8 @@ void Scene::ForEachList(std::vector<Component*>& list, Fn fn) {
 
 void Scene::RunStarts() {
   if (startQueue_.empty()) return;
-  std::vector<Component*> queue;
+  // Starts may enable more components; those wait in the other list for the next frame.
+  std::vector<Component*>& queue = startsRunning_;
   queue.swap(startQueue_);
   for (Component* c : queue) {
     c->startQueued_ = false;
@@ -325,6 +374,14 @@ void Scene::RunStarts() {
     c->started_ = true;
     c->Start();
   }
+  queue.clear();
+}
+
+std::vector<GameObject*>& Scene::PushActiveScratch() {
+  if (activeDepth_ == activeScratch_.size()) activeScratch_.emplace_back();
+  std::vector<GameObject*>& list = activeScratch_[activeDepth_++];
+  list.clear();
+  return list;
 }
 
 void Scene::Tick(float dt) {
@@ -410,8 +467,7 @@ void Scene::RunCalls() {
       calls_.push_back(std::move(next));
       std::push_heap(calls_.begin(), calls_.end(), CallLater{});
     }
-    auto fn = m.fn;  // the method may re-register itself
-    fn();
+    owner->CallMethodAt(static_cast<std::size_t>(call.method), 0);
   }
 }
 
@@ -471,13 +527,13 @@ void Scene::RunTasks() {
 
 void Scene::StopTasks(const Component& c, std::string_view name, bool all) {
   for (Task& t : tasks_) {
-    if (t.owner.get() == &c && (all || t.name == name)) t.stopped = true;
+    if (t.owner == &c && (all || t.name == name)) t.stopped = true;
   }
 }
 
 bool Scene::HasTask(const Component& c, std::string_view name) const {
   for (const Task& t : tasks_) {
-    if (!t.stopped && t.owner.get() == &c && t.name == name) return true;
+    if (!t.stopped && t.owner == &c && t.name == name) return true;
   }
   return false;
 }

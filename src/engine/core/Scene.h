@@ -10,13 +10,15 @@
 //   5. delayed and repeating calls that are due, then timed tasks that are due
 //   6. systems: Step (tweens)
 //   7. LateUpdate, then systems: LateStep (presentation state)
-//   8. end-of-frame destruction (objects destroyed during the frame disappear here)
+//   8. end-of-frame destruction (objects destroyed during the frame disappear here; template
+//      instances go to the pool whole)
 //   9. save store commit
 // Objects created during a frame start on the next; nothing is added to or removed from a list
 // while it is walked.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/InstancePool.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -73,13 +76,15 @@ class Scene {
 
   // Objects.
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // A new instance of a template. Instances destroyed earlier are taken up again rather than
+  // built anew (see InstancePool): to the game they are new objects.
   GameObject& Instantiate(const Template& tmpl, Transform* parent = nullptr,
                           bool worldPositionStays = false);
   GameObject& Instantiate(const Template& tmpl, const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr);
-  // A copy of an object made from a template: the recipe is run again and the root's
-  // placement, name and active flag are copied. Objects not made from a template cannot be
-  // copied (std::logic_error).
+  // A copy of an object made from a template: a new instance of the template, with the root's
+  // placement, name and active flag copied. Objects not made from a template cannot be copied
+  // (std::logic_error).
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
                           bool worldPositionStays = false);
   // Takes effect at the end of the frame (or after `delay` seconds). Children go too.
@@ -127,6 +132,8 @@ class Scene {
   // Delayed calls, for tests and tools.
   std::size_t pendingCallCount() const;
   std::size_t runningTaskCount() const { return tasks_.size(); }
+  // Template instances put aside for reuse, for tests and tools.
+  std::size_t pooledInstanceCount() const { return pool_.pooledCount(); }
 
   // Internal, used by Component and GameObject.
   void ScheduleCall(Component& c, int methodIndex, float delay, float rate);
@@ -137,8 +144,14 @@ class Scene {
   void ActivateComponent(Component& c);    // object became active or component enabled
   void DeactivateComponent(Component& c);  // the reverse
   bool building() const { return buildDepth_ > 0; }
+  InstancePool& instancePool() { return pool_; }
+  // Scratch lists for the active-flag walk, one per level of nesting (an OnEnable may switch
+  // more objects on), kept so that switching objects allocates nothing.
+  std::vector<GameObject*>& PushActiveScratch();
+  void PopActiveScratch() { --activeDepth_; }
 
  private:
+  friend class InstancePool;
   struct Call {
     double due;
     std::uint64_t seq;
@@ -166,6 +179,8 @@ class Scene {
   };
 
   void EndBuild();
+  // The root of a new instance of `tmpl`, named `name` + `suffix`: taken from the pool or built.
+  GameObject& MakeInstance(const Template& tmpl, std::string_view name, std::string_view suffix);
   void RunStarts();
   void RunCalls();
   void RunTasks();
@@ -181,6 +196,12 @@ class Scene {
   std::vector<Component*> allComponents_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  // Scratch of the frame steps, kept between frames so that a steady frame allocates nothing.
+  std::vector<Component*> startsRunning_, goneComponents_;
+  std::vector<GameObject*> goneObjects_, destroySubtree_, dyingSubtree_;
+  std::deque<std::vector<GameObject*>> activeScratch_;
+  std::size_t activeDepth_ = 0;
+  InstancePool pool_{*this};
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<Call> calls_;  // a heap ordered by CallLater
   std::uint64_t nextSeq_ = 0;

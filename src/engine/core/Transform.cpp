@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstancePool.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     throw std::logic_error("Transform::SetParent: '" + gameObject().name +
                            "' cannot become a child of itself or of its own descendant");
   }
+  InstancePool::NoteReparent(gameObject(), parent ? &parent->gameObject() : nullptr);
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
@@ -81,6 +83,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
+  InstancePool::NoteReorder(parent_->gameObject());
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));

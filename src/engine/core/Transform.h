@@ -98,6 +98,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class InstancePool;
   void DetachFromParent();
   void Moved() { changeStamp_ = ++changeClock_; }
   void Changed() { linearStamp_ = changeStamp_ = ++changeClock_; }

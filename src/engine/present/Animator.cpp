@@ -24,19 +24,26 @@ void Animator::AddState(AnimatorState state) {
     throw std::invalid_argument("Animator::AddState(\"" + state.name + "\") on '" +
                                 gameObject().name + "': there is already a state of that name");
   }
-  // Keep the current state's pointer valid across the vector growing.
-  const std::string current = current_;
   states_.push_back(std::move(state));
-  currentDef_ = Find(current);
+  currentIndex_ = IndexOf(current_);
   // Enabled before it had states (a component added, then filled in): start now.
   if (current_.empty() && playCount_ == 0 && isActiveAndEnabled()) Enter(StartState(), 0);
 }
 
-const AnimatorState* Animator::Find(std::string_view name) const {
-  for (const AnimatorState& s : states_) {
-    if (s.name == name) return &s;
+int Animator::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    if (states_[i].name == name) return static_cast<int>(i);
   }
-  return nullptr;
+  return -1;
+}
+
+const AnimatorState* Animator::Find(std::string_view name) const {
+  const int i = IndexOf(name);
+  return i < 0 ? nullptr : &states_[static_cast<std::size_t>(i)];
+}
+
+const AnimatorState* Animator::CurrentDef() const {
+  return currentIndex_ < 0 ? nullptr : &states_[static_cast<std::size_t>(currentIndex_)];
 }
 
 bool Animator::HasState(std::string_view name) const {
@@ -49,12 +56,13 @@ const std::string& Animator::StartState() const {
 }
 
 float Animator::normalizedTime() const {
-  return currentDef_ ? stateTime_ / currentDef_->length : 0;
+  const AnimatorState* s = CurrentDef();
+  return s ? stateTime_ / s->length : 0;
 }
 
 void Animator::Enter(std::string_view name, float seconds) {
   current_.assign(name);
-  currentDef_ = Find(name);
+  currentIndex_ = IndexOf(name);
   stateTime_ = seconds;
   ++entered_;
 }
@@ -104,7 +112,7 @@ void Animator::FireEvent(const AnimationEvent& e) {
     Component* c = comps[i].get();
     if (c->destroyRequested() || !c->HasMethod(name)) continue;
     received = true;
-    c->CallMethod(name);
+    c->CallMethod(name, e.intParameter);
   }
   if (!received) {
     Debug::LogWarning("Animation event '" + name + "' of state '" + current_ + "' on '" +
@@ -118,8 +126,9 @@ void Animator::Advance(float dt) {
   if (step <= 0) return;
   const float from = stateTime_;
   stateTime_ += step;
-  const AnimatorState* s = currentDef_;
+  const AnimatorState* s = CurrentDef();
   if (!s) return;
+  const AnimatorState* const states = states_.data();
   const std::uint64_t entered = entered_;
   const float len = s->length;
   // Events due in [from, to): an event at 0 fires on the first frame, one at the very end on
@@ -135,8 +144,9 @@ void Animator::Advance(float dt) {
     }
     for (int k = 0; k < times; ++k) {
       FireEvent(e);
-      // The event may have played another state (or cleared the states); stop here.
-      if (entered_ != entered || currentDef_ != s) return;
+      // The event may have played another state, or added states (which moves this one);
+      // stop here.
+      if (entered_ != entered || states_.data() != states) return;
     }
   }
   if (!s->loop && stateTime_ >= len && !s->next.empty()) {

@@ -50,7 +50,8 @@ class Animator : public Component {
   float normalizedTime() const;
   // The pose the current state declares; None for a name the animator has no state of.
   AnimationPose currentPose() const {
-    return currentDef_ ? currentDef_->pose : AnimationPose::None;
+    const AnimatorState* s = CurrentDef();
+    return s ? s->pose : AnimationPose::None;
   }
   const std::string& lastPlayed() const { return lastPlayed_; }
   std::int64_t playCount() const { return playCount_; }
@@ -62,7 +63,9 @@ class Animator : public Component {
   void Advance(float dt);
 
  private:
+  int IndexOf(std::string_view name) const;
   const AnimatorState* Find(std::string_view name) const;
+  const AnimatorState* CurrentDef() const;
   const std::string& StartState() const;
   void Enter(std::string_view name, float seconds);
   bool Accept(std::string_view stateName);
@@ -70,7 +73,7 @@ class Animator : public Component {
 
   std::vector<AnimatorState> states_;
   std::string current_;
-  const AnimatorState* currentDef_ = nullptr;
+  int currentIndex_ = -1;  // into states_; an index, so a copy of the animator is whole
   float stateTime_ = 0;
   std::string lastPlayed_;
   std::int64_t playCount_ = 0;

@@ -13,6 +13,8 @@ namespace engine {
 struct AnimationEvent {
   float time = 0;  // seconds into the clip
   std::string functionName;
+  // Passed to a method that takes an int (which effect to play, say).
+  int intParameter = 0;
 };
 
 // A figure's motion, for a renderer that has no clips: the scene says which one stands for each

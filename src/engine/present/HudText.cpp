@@ -8,6 +8,35 @@
 #include "engine/present/PresentationSystem.h"
 
 namespace engine {
+namespace {
+// The record's first size: a few minutes of a busy park.
+constexpr std::size_t kFirstHistorySize = 256;
+}  // namespace
+
+void HudLabelHistory::Push(HudLabelRecord rec, std::size_t limit) {
+  if (limit == 0) {
+    clear();
+    return;
+  }
+  while (size_ >= limit) {
+    first_ = (first_ + 1) % items_.size();
+    --size_;
+  }
+  if (size_ == items_.size()) {
+    // Full below the limit: grow, oldest first in the new ring.
+    std::size_t grown = std::min(limit, std::max(kFirstHistorySize, items_.size() * 2));
+    std::vector<HudLabelRecord> next;
+    next.reserve(grown);
+    for (std::size_t i = 0; i < size_; ++i) {
+      next.push_back(std::move(items_[(first_ + i) % items_.size()]));
+    }
+    next.resize(grown);
+    items_ = std::move(next);
+    first_ = 0;
+  }
+  items_[(first_ + size_) % items_.size()] = std::move(rec);
+  ++size_;
+}
 
 Vector3 HudText::DirectionVector(HudDirection d) {
   switch (d) {
@@ -39,9 +68,8 @@ void HudText::Show(std::string text, Transform* anchor, Color color, int size, f
                      accelerationScale,
                      direction,
                      scene().time().time};
-  shown_.push_back(std::move(rec));
+  shown_.Push(std::move(rec), historyLimit);
   ++shownCount_;
-  while (shown_.size() > historyLimit) shown_.pop_front();
 
   if (!isActiveAndEnabled()) return;
   HudLabel label;

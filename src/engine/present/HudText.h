@@ -11,8 +11,9 @@
 // is active; one asked of an inactive emitter is recorded but not put up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,61 @@ struct HudLabelRecord {
   float accelerationScale = 1;
   HudDirection direction = HudDirection::Up;
   double shownAt = 0;  // game time
+};
+
+// The latest labels asked for, oldest first. A ring: it grows in steps up to its limit and
+// then overwrites the oldest, so a long game keeps a bounded record and a label costs no
+// allocation once the ring has grown.
+class HudLabelHistory {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = HudLabelRecord;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const HudLabelRecord*;
+    using reference = const HudLabelRecord&;
+    const_iterator() = default;
+    const_iterator(const HudLabelHistory* h, std::size_t i) : h_(h), i_(i) {}
+    reference operator*() const { return (*h_)[i_]; }
+    pointer operator->() const { return &(*h_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++i_;
+      return old;
+    }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+   private:
+    const HudLabelHistory* h_ = nullptr;
+    std::size_t i_ = 0;
+  };
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // The i-th oldest kept.
+  const HudLabelRecord& operator[](std::size_t i) const {
+    return items_[(first_ + i) % items_.size()];
+  }
+  const HudLabelRecord& front() const { return (*this)[0]; }
+  const HudLabelRecord& back() const { return (*this)[size_ - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size_}; }
+  void clear() {
+    first_ = 0;
+    size_ = 0;
+  }
+  // Keeps `rec` as the newest and at most `limit` in all, dropping the oldest.
+  void Push(HudLabelRecord rec, std::size_t limit);
+
+ private:
+  std::vector<HudLabelRecord> items_;  // the ring; its size is the capacity
+  std::size_t first_ = 0;
+  std::size_t size_ = 0;
 };
 
 // A label on screen now, for the renderer.
@@ -66,7 +122,7 @@ class HudText : public Component {
   void Show(std::string text, Transform* anchor, Color color, int size, float speed,
             float acceleration, float accelerationScale, HudDirection direction);
 
-  const std::deque<HudLabelRecord>& shown() const { return shown_; }
+  const HudLabelHistory& shown() const { return shown_; }
   std::int64_t shownCount() const { return shownCount_; }
   void ClearShown() { shown_.clear(); }
   const std::vector<HudLabel>& labels() const { return labels_; }
@@ -81,7 +137,7 @@ class HudText : public Component {
   void Advance(float dt);
 
  private:
-  std::deque<HudLabelRecord> shown_;
+  HudLabelHistory shown_;
   std::int64_t shownCount_ = 0;
   std::vector<HudLabel> labels_;
 };

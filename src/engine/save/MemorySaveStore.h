@@ -28,6 +28,7 @@ class MemorySaveStore final : public MappedSaveStore {
  private:
   int commitCount_ = 0;
   std::vector<std::string> lastCommitKeys_;
+  std::vector<std::string> spareKeys_;  // texts of earlier commits, kept for their storage
 };
 
 }  // namespace engine

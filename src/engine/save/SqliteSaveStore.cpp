@@ -7,8 +7,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -292,6 +294,19 @@ std::string FileName(const fs::path& path) {
   return path.filename().string();
 }
 
+// Why we may not open `path` for reading and writing (its permissions, a read-only file
+// system), or empty when we may. Asks the kernel with our effective ids, as SQLite will.
+std::string AccessProblem(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0) {
+    ::close(fd);  // nothing holds a lock on the file yet, so closing drops none
+    return {};
+  }
+  const int err = errno;
+  if (err != EACCES && err != EPERM && err != EROFS) return {};
+  return std::strerror(err);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -413,6 +428,7 @@ void SqliteSaveStore::Commit() {
   }
   std::string error;
   if (!db_->Write(values_, error)) {
+    commitError_ = error;
     if (!commitFailing_) {
       Debug::LogWarning("SaveStore: saving to " + report_.path.string() + " failed (" + error +
                         "); the game keeps the values and tries again at the next commit.");
@@ -424,6 +440,7 @@ void SqliteSaveStore::Commit() {
   values_.ClearDirty();
   if (commitFailing_) {
     commitFailing_ = false;
+    commitError_.clear();
     Debug::Log("SaveStore: saving to " + report_.path.string() + " works again.");
   }
 }
@@ -450,6 +467,17 @@ void SqliteSaveStore::Open() {
 
   if (!Exists(path)) return RestoreOrStartFresh({}, true);
 
+  // A save we may not read or write is not damaged: keeping it aside and restoring a backup
+  // would take the player's newest progress away over a permission. It stays as it is, and
+  // this session is not saved.
+  if (std::string denied = AccessProblem(path); !denied.empty()) {
+    return Finish(SaveOpenStatus::Unavailable, denied,
+                  "Your saved game " + path.string() + " cannot be opened (" + denied +
+                      "), so this session starts from the beginning and nothing you do in it "
+                      "will be saved. The file was left as it is: make it readable and writable "
+                      "for you, then start the game again to continue it.");
+  }
+
   // Reading a WAL database creates an empty -wal if there was none; that one is ours to remove
   // should the file turn out unreadable, so that only what the player had is kept aside.
   bool sideExisted[std::size(kSideFiles)];
@@ -469,7 +497,6 @@ void SqliteSaveStore::Open() {
   switch (read.outcome) {
     case ReadOutcome::Good:
       if (!Start(conn.release(), false, error)) return Finish(SaveOpenStatus::Unavailable, error);
-      MakeBackup();
       return Finish(SaveOpenStatus::Opened, {});
     case ReadOutcome::Busy:
       values_.Clear();
@@ -609,15 +636,21 @@ void SqliteSaveStore::RestoreOrStartFresh(const std::string& problem, bool wasMi
          problem + backupProblems);
 }
 
-void SqliteSaveStore::MakeBackup() {
+bool SqliteSaveStore::MakeBackup() {
   const fs::path& path = report_.path;
+  if (!db_) return false;  // a session that is not saved has nothing of its own to back up
+  if (commitFailing_) {
+    Debug::LogWarning("SaveStore: no backup of " + path.string() +
+                      " while saving to it fails; the backups stay as they are.");
+    return false;
+  }
   const fs::path temp = WithSuffix(path, ".bak-new");
   std::string error;
   if (!CopyDatabase(db_->raw(), temp, error)) {
     RemoveTemp(temp);
     Debug::LogWarning("SaveStore: could not back up " + path.string() + " (" + error +
                       "); the save itself is fine.");
-    return;
+    return false;
   }
   // Shift the older backups down, each only if it is still good: a damaged one never pushes
   // out a good one.
@@ -629,12 +662,13 @@ void SqliteSaveStore::MakeBackup() {
   if (!Rename(temp, BackupPath(path, 1), error)) {
     RemoveTemp(temp);
     Debug::LogWarning("SaveStore: could not back up " + path.string() + " (" + error + ").");
-    return;
+    return false;
   }
   SyncDir(path.parent_path());
+  return true;
 }
 
-void SqliteSaveStore::Finish(SaveOpenStatus status, std::string problem) {
+void SqliteSaveStore::Finish(SaveOpenStatus status, std::string problem, std::string notice) {
   report_.status = status;
   report_.problem = std::move(problem);
   const std::string aside = report_.keptAside.empty() ? "" : FileName(report_.keptAside);
@@ -676,6 +710,7 @@ void SqliteSaveStore::Finish(SaveOpenStatus status, std::string problem) {
                          : "The unreadable saved game was kept as " + aside + ".");
       break;
   }
+  if (!notice.empty()) report_.notice = std::move(notice);
   if (!report_.notice.empty()) {
     Debug::LogWarning(std::string("SaveStore ") + SaveOpenStatusName(status) + ": " +
                       report_.notice + " [" + report_.path.string() +

@@ -21,14 +21,18 @@
 //    is restored (Restored); with none, a new save is started (StartedFresh).
 //  - the file is missing (or empty) while a good backup exists: the backup is restored.
 //  - the folder or file cannot be used at all: the session runs in memory, not saved
-//    (Unavailable).
+//    (Unavailable). So does a save we may not read or write (its permissions, a read-only
+//    mount) in a folder we may write: it is not damaged, so it stays exactly as it is, under
+//    its own name, for the player to fix.
 // Every outcome but Opened/Created comes with a notice for the player (Report().notice), also
 // written to the debug log as a warning.
 //
-// Backups: at every open of an existing good save, a copy is made with SQLite's online backup
-// API into `save.db.bak1` (the previous bak1, if it still passes the checks, becomes bak2). A
-// save that was just created or restored is backed up at its next open; a failed backup is
-// logged and does not stop the game.
+// Backups: MakeBackup() copies the save with SQLite's online backup API into `save.db.bak1`
+// (the previous bak1, if it still passes the checks, becomes bak2). Opening takes none: a save
+// that opens fine can still hold something that stops the game, and a backup of it would push
+// out a good one. The host calls MakeBackup() once a session has shown the save works (it ran
+// and paused or quit cleanly, or played a while). A failed backup is logged and does not stop
+// the game.
 #pragma once
 
 #include <cstdint>
@@ -71,8 +75,16 @@ class SqliteSaveStore final : public MappedSaveStore {
   // Whether the last Commit() failed (disk full, I/O error). The changed keys stay pending and
   // the next Commit() tries them again; the failure and the recovery are logged once each.
   bool CommitFailing() const { return commitFailing_; }
+  // Why the last Commit() failed (SQLite's message, such as "database or disk is full");
+  // empty while commits work.
+  const std::string& CommitError() const { return commitError_; }
 
   void Commit() override;
+
+  // Copies the save, as committed, into bak1 (see the top of the file). False, with a log line,
+  // when no copy was made: a session that is not saved, a commit that is failing, a copy that
+  // failed.
+  bool MakeBackup();
 
  private:
   class Db;  // the connection and its statements; keeps sqlite3.h out of this header
@@ -85,14 +97,15 @@ class SqliteSaveStore final : public MappedSaveStore {
   bool KeepAside(std::string& error);
   // The save is gone (kept aside or missing): restore the newest good backup, else start fresh.
   void RestoreOrStartFresh(const std::string& problem, bool wasMissing);
-  void MakeBackup();
-  void Finish(SaveOpenStatus status, std::string problem);
+  // Records the outcome of the open and tells the player: `notice`, or the outcome's usual one.
+  void Finish(SaveOpenStatus status, std::string problem, std::string notice = {});
 
   SaveFileLock lock_;  // declared before db_: released only after the file is closed
   std::unique_ptr<Db> db_;
   SaveOpenReport report_;
   std::int64_t transactions_ = 0;
   bool commitFailing_ = false;
+  std::string commitError_;
 };
 
 }  // namespace engine

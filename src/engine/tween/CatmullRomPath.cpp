@@ -24,11 +24,15 @@ void CatmullRomPath::Build(std::span<const Vector3> points, bool closed, int sam
   closed_ = closed && points_.size() > 1;
   perSegment_ = samplesPerSegment;
 
+  const int segments = segmentCount();
+  // Sized once: a path rebuilt in the same storage reallocates only when it is longer.
+  const std::size_t count = SampleCount(points_.size(), closed_, perSegment_);
   samples_.clear();
   cumulative_.clear();
+  samples_.reserve(count);
+  cumulative_.reserve(count);
   samples_.push_back(points_.front());
   cumulative_.push_back(0);
-  const int segments = segmentCount();
   for (int s = 0; s < segments; ++s) {
     for (int k = 1; k <= perSegment_; ++k) {
       // The last sample of a segment is its end point itself, not a rounded evaluation of it.
@@ -39,6 +43,11 @@ void CatmullRomPath::Build(std::span<const Vector3> points, bool closed, int sam
       samples_.push_back(p);
     }
   }
+}
+
+std::size_t CatmullRomPath::SampleCount(std::size_t points, bool closed, int samplesPerSegment) {
+  const std::size_t segments = points < 2 ? 0 : (closed ? points : points - 1);
+  return 1 + segments * static_cast<std::size_t>(samplesPerSegment);
 }
 
 int CatmullRomPath::segmentCount() const {

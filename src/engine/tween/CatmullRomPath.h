@@ -18,6 +18,19 @@ class CatmullRomPath {
   // Storage is kept between builds, so rebuilding a path of the same size allocates nothing.
   void Build(std::span<const Vector3> points, bool closed, int samplesPerSegment = 10);
 
+  // Building a path of `points` points and `samples` samples would not need more storage.
+  bool Fits(std::size_t points, std::size_t samples) const {
+    return points_.capacity() >= points && samples_.capacity() >= samples &&
+           cumulative_.capacity() >= samples;
+  }
+  void Reserve(std::size_t points, std::size_t samples) {
+    points_.reserve(points);
+    samples_.reserve(samples);
+    cumulative_.reserve(samples);
+  }
+  // The samples a path of `points` points has.
+  static std::size_t SampleCount(std::size_t points, bool closed, int samplesPerSegment);
+
   float length() const { return cumulative_.empty() ? 0.0f : cumulative_.back(); }
   int pointCount() const { return static_cast<int>(points_.size()); }
   int segmentCount() const;

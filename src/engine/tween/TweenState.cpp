@@ -66,6 +66,7 @@ void TweenState::Startup() {
     case TweenKind::Path: {
       Vector3 start = pathOptions.local ? t->localPosition() : t->position();
       pathPoints.clear();
+      pathPoints.reserve(waypoints.size() + 1);
       pathPoints.push_back(start);
       for (const Vector3& w : waypoints) pathPoints.push_back(pathOptions.relative ? start + w : w);
       path.Build(pathPoints, pathOptions.closed, pathOptions.resolution);

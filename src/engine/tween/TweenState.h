@@ -85,8 +85,23 @@ struct TweenState {
   std::function<Color()> getColor;
   std::function<void(const Color&)> setColor;
 
+  // The storage of a walk through `waypoints` waypoints and `samples` path samples is there.
+  bool FitsWalk(std::size_t waypointCount, std::size_t samples) const {
+    return waypoints.capacity() >= waypointCount && pathPoints.capacity() > waypointCount &&
+           path.Fits(waypointCount + 1, samples);
+  }
+  void ReserveWalk(std::size_t waypointCount, std::size_t samples) {
+    waypoints.reserve(waypointCount);
+    pathPoints.reserve(waypointCount + 1);
+    path.Reserve(waypointCount + 1, samples);
+  }
+
   // The moved or linked object is gone.
   bool Gone() const { return (hasTarget && !target) || (hasLink && !link); }
+  // `obj` is the moved or the linked object (by handle: a record may outlive its objects).
+  bool Concerns(const GameObject& obj) const {
+    return (hasTarget && target == &obj) || (hasLink && link == &obj);
+  }
   bool Reversed() const { return loopType == LoopType::Yoyo && (completedLoops % 2) == 1; }
   // Takes the start values (and builds the path) when the delay is over.
   void Startup();

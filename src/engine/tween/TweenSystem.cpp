@@ -43,17 +43,39 @@ TweenSystem::~TweenSystem() = default;
 
 // ---------------------------------------------------------------- pool
 
-Tween TweenSystem::Make(TweenKind kind, Transform* target, float duration, const char* what) {
+Tween TweenSystem::Make(TweenKind kind, Transform* target, float duration, const char* what,
+                        std::size_t walkPoints, std::size_t walkSamples) {
   RequireDuration(duration, what);
+  // A walk takes a record that walked before, whose path storage has grown already, the newest
+  // freed whose storage is big enough if there is one; other kinds take one that never walked,
+  // so that the walking records keep theirs for walks.
+  const bool walk = kind == TweenKind::Path;
+  std::vector<std::uint32_t>& first = walk ? freeWalkers_ : free_;
+  std::vector<std::uint32_t>& second = walk ? free_ : freeWalkers_;
+  if (walk) {
+    longestWalk_ = std::max(longestWalk_, walkPoints);
+    mostWalkSamples_ = std::max(mostWalkSamples_, walkSamples);
+    for (std::size_t i = freeWalkers_.size(); i-- > 0;) {
+      if (slots_[freeWalkers_[i]].FitsWalk(walkPoints, walkSamples)) {
+        std::swap(freeWalkers_[i], freeWalkers_.back());
+        break;
+      }
+    }
+  }
   std::uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
+  if (!first.empty()) {
+    slot = first.back();
+    first.pop_back();
+  } else if (!second.empty()) {
+    slot = second.back();
+    second.pop_back();
   } else {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
   }
   TweenState& s = slots_[slot];
+  // A record that must grow grows to fit every walk made so far, so it grows once.
+  if (walk && !s.FitsWalk(walkPoints, walkSamples)) s.ReserveWalk(longestWalk_, mostWalkSamples_);
   s.alive = true;
   s.kind = kind;
   s.duration = duration;
@@ -237,7 +259,9 @@ Tween TweenSystem::Path(Transform& t, std::span<const Vector3> waypoints, float 
                                 std::to_string(durationOrSpeed) +
                                 " must be above 0 (units per second)");
   }
-  Tween tw = Make(TweenKind::Path, &t, options.speedBased ? 0.0f : durationOrSpeed, "Path");
+  Tween tw = Make(
+      TweenKind::Path, &t, options.speedBased ? 0.0f : durationOrSpeed, "Path", waypoints.size(),
+      CatmullRomPath::SampleCount(waypoints.size() + 1, options.closed, options.resolution));
   TweenState& s = slots_[tw.slot_];
   s.waypoints.assign(waypoints.begin(), waypoints.end());
   s.pathOptions = options;
@@ -254,7 +278,7 @@ int TweenSystem::KillTweensOf(const GameObject& obj, bool complete) {
   for (std::size_t i = 0; i < n; ++i) {
     Entry e = active_[i];
     TweenState* s = Find(e.slot, e.generation);
-    if (!s || (s->target.raw() != &obj && s->link.raw() != &obj)) continue;
+    if (!s || !s->Concerns(obj)) continue;
     KillSlot(e.slot, e.generation, complete);
     ++killed;
   }
@@ -276,7 +300,7 @@ int TweenSystem::KillAll(bool complete) {
 bool TweenSystem::IsTweening(const GameObject& obj) const {
   for (const Entry& e : active_) {
     const TweenState* s = Find(e.slot, e.generation);
-    if (s && (s->target.raw() == &obj || s->link.raw() == &obj)) return true;
+    if (s && s->Concerns(obj)) return true;
   }
   return false;
 }
@@ -285,7 +309,7 @@ void TweenSystem::OnObjectDestroyed(GameObject& obj) {
   // The object is about to be freed: its tweens end here, silently.
   for (const Entry& e : active_) {
     TweenState* s = Find(e.slot, e.generation);
-    if (s && (s->target.raw() == &obj || s->link.raw() == &obj)) KillState(*s);
+    if (s && s->Concerns(obj)) KillState(*s);
   }
 }
 
@@ -312,7 +336,7 @@ void TweenSystem::Step(float dt) {
     TweenState& s = slots_[e.slot];
     if (s.alive && s.generation == e.generation) return false;
     s.Release();
-    free_.push_back(e.slot);
+    (s.waypoints.capacity() > 0 ? freeWalkers_ : free_).push_back(e.slot);
     return true;
   });
 }

@@ -104,7 +104,9 @@ class TweenSystem : public SceneSystem {
     std::uint32_t generation;
   };
 
-  Tween Make(TweenKind kind, Transform* target, float duration, const char* what);
+  // `walkPoints` and `walkSamples`: the size of a path tween's storage, to pick a record for it.
+  Tween Make(TweenKind kind, Transform* target, float duration, const char* what,
+             std::size_t walkPoints = 0, std::size_t walkSamples = 0);
   Tween MakeShake(TweenKind kind, Transform& t, float duration, const Vector3& strength,
                   int vibrato, float randomness, bool fadeOut, const char* what);
   TweenState* Find(std::uint32_t slot, std::uint32_t generation);
@@ -127,6 +129,8 @@ class TweenSystem : public SceneSystem {
   std::deque<TweenState> slots_;  // a deque, so records keep their address while the pool grows
   std::vector<Entry> active_;     // in creation order; dead entries leave at the end of a step
   std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> freeWalkers_;             // free records that served a path before
+  std::size_t longestWalk_ = 0, mostWalkSamples_ = 0;  // the biggest walk made so far
   std::shared_ptr<char> life_;
   std::size_t aliveCount_ = 0;
   float timeScale_ = 1;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/ui/Graphic.h"
 #include "engine/core/TextAnchor.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

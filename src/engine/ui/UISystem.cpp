@@ -200,12 +200,12 @@ void UISystem::PreUpdate(float /*dt*/) {
     pressed_ = hit.button;
   }
   consumed_ = pressOverUI_ && (p.down || p.held || p.up);
-  pressedInside_ = p.held && pressed_ && pressed_.get() == hit.button;
+  pressedInside_ = p.held && pressed_ && pressed_ == hit.button;
   hoverHighlight_ = !p.down && !p.held && in.touches.empty();
 
   Button* click = nullptr;
   if (p.up) {
-    if (!p.canceled && pressed_ && pressed_.get() == hit.button) click = pressed_.get();
+    if (!p.canceled && pressed_ && pressed_ == hit.button) click = pressed_.get();
     pressed_ = nullptr;
   }
   if (!p.down && !p.held && !p.up) pressOverUI_ = false;

@@ -5,14 +5,22 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "engine/core/SaveStore.h"
 #include "engine/core/Services.h"
 #include "engine/core/StaticRegistry.h"
 #include "game/frame/SaveKeys.h"
+#include "game/frame/SavedRange.h"
 
 namespace {
 std::unique_ptr<CoinsController> g_instance;
+
+// Both figures are money: a saved value that is not a finite number reads as 0, one below 0 as
+// 0, each with a log line (the save may come from anywhere; the game must go on).
+float ReadMoney(const std::string& key) {
+  return SavedRange::ReadFloat(key, 0, 0, std::numeric_limits<float>::max());
+}
 
 // Fixed point with two decimals and '.' as separator. A value exactly halfway between two
 // hundredths (only eighths are: 0.125, 0.375 ...) rounds away from zero, as money is usually
@@ -41,7 +49,7 @@ CoinsController& CoinsController::Instance() {
 }
 
 float CoinsController::Coins() {
-  _coins = engine::Services::Save().GetFloat(SaveKeys::World(coinsDateKey), 0);
+  _coins = ReadMoney(SaveKeys::World(coinsDateKey));
   RaiseChange(_coins);
   return _coins;
 }
@@ -54,7 +62,7 @@ void CoinsController::SetCoins(float value) {
 }
 
 float CoinsController::TempCoins() {
-  _tempcoins = engine::Services::Save().GetFloat(SaveKeys::World(SaveKeys::PercentPrefix), 0);
+  _tempcoins = ReadMoney(SaveKeys::World(SaveKeys::PercentPrefix));
   return _tempcoins;
 }
 

@@ -21,12 +21,14 @@ class CoinsController {
   // The shared controller, made on first use (and again after a static reset).
   static CoinsController& Instance();
 
-  // Reads the current world's balance (0 when none is saved) and reports it to the event.
+  // Reads the current world's balance (0 when none is saved) and reports it to the event. A
+  // saved balance that is not a finite number, or is below 0, reads as 0 (with a log line).
   float Coins();
   // A write of the value last read or written does nothing. Otherwise the value (0 instead of
   // anything 0 or less: a balance is never negative) is saved and reported to the event.
   void SetCoins(float value);
-  // The current world's progress coins toward the next level-up; no event, no clamping.
+  // The current world's progress coins toward the next level-up; no event, no clamping on
+  // writes. A read holds the saved figure to a finite number of at least 0, like the balance.
   float TempCoins();
   void SetTempCoins(float value);
 

@@ -125,9 +125,10 @@ void ItemButton::LevelUpClick(ItemType type) {
   int bought = level + 1;
   SetLevel(type, bought);
   if (LvText) LvText->text = LvLabel(bought);
-  // The price is read again after the level has risen: the charge is the new level's price,
-  // and the same read puts that price (or "Max") on the button.
-  CoinsController::Instance().DecreaseCoins(RefreshPrice(type), true);
+  // The charge is the price the player saw and the balance was tested against, that of the
+  // level before the purchase. The button then shows the next level's price (or "Max").
+  RefreshPrice(type);
+  CoinsController::Instance().DecreaseCoins(price, true);
 
   if (SaveKeys::CurrentWorld() == SecenesTypeName(SecenesType::World_1)) {
     SolimHelper::Solim_EventStatistics(EventPrefix(type) + std::to_string(bought));

@@ -44,7 +44,8 @@ class ItemButton : public engine::Component {
   void RefreshStaticUI(ItemType type);
   // Bound to the button's tap: the press animation, then the purchase.
   void OnClickButton();
-  // Buys one level of `type` if the balance is above the price of the current level.
+  // Buys one level of `type` if the balance is above the price of the current level, and
+  // charges that price.
   void LevelUpClick(ItemType type);
 
   void Update() override { RefreshStaticUI(itemType); }

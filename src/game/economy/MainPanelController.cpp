@@ -1,12 +1,16 @@
 // Upgrade levels, level-up number, caps and the offline-reward check.
 #include "game/economy/MainPanelController.h"
 
+#include <climits>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "engine/core/SaveStore.h"
 #include "engine/core/Services.h"
 #include "engine/core/StaticRegistry.h"
 #include "game/frame/SaveKeys.h"
+#include "game/frame/SavedRange.h"
 #include "game/frame/TimerSpans.h"
 #include "game/tables/DataController.h"
 
@@ -16,13 +20,29 @@ std::unique_ptr<MainPanelController> g_instance;
 // The highest upgrade level a write may start from. It is its own number on purpose, not
 // m_iCurrentMaxLevel: the guard keeps the stored level inside the tables whatever the cap says.
 constexpr int kUpgradeWriteLimit = 20;
+
+// The highest level a table has a record for. Before the tables are loaded nothing looks a
+// record up, so a level is then only held to its lower end.
+template <class Record>
+int HighestLevel(const RecordMap<Record>& records) {
+  return records.empty() ? INT_MAX : std::prev(records.end())->first;
+}
+
+// A saved level, held to the levels its table has: a level outside them would stop every
+// lookup of the game at that level.
+template <class Record>
+int ReadLevel(const std::string& key, const RecordMap<Record>& records) {
+  return SavedRange::ReadInt(key, 1, 1, HighestLevel(records));
+}
 }  // namespace
 
 bool MainPanelController::IsCurrentPanel = false;
+std::function<void()> MainPanelController::OpenOfflineRewaedPopup;
 
 ENGINE_STATIC_RESET(MainPanelController_Instance, [] {
   g_instance.reset();
   MainPanelController::IsCurrentPanel = false;
+  MainPanelController::OpenOfflineRewaedPopup = nullptr;
 });
 
 MainPanelController& MainPanelController::Instance() {
@@ -31,7 +51,7 @@ MainPanelController& MainPanelController::Instance() {
 }
 
 int MainPanelController::m_iCurrentLevelUp() {
-  m_icurrentlevelup = engine::Services::Save().GetInt(key, 1);
+  m_icurrentlevelup = ReadLevel(key, DataController::Instance().levelUpDatas);
   return m_icurrentlevelup;
 }
 
@@ -41,7 +61,8 @@ void MainPanelController::Setm_iCurrentLevelUp(int value) {
 }
 
 int MainPanelController::m_iToolsLv() {
-  m_itoolslv = engine::Services::Save().GetInt(SaveKeys::World(SaveKeys::ToolsLvPrefix), 1);
+  m_itoolslv = ReadLevel(SaveKeys::World(SaveKeys::ToolsLvPrefix),
+                         DataController::Instance().CapacityDataList);
   return m_itoolslv;
 }
 
@@ -50,7 +71,8 @@ void MainPanelController::Setm_iToolsLv(int value) {
 }
 
 int MainPanelController::m_iSpeedLv() {
-  m_ispeedlv = engine::Services::Save().GetInt(SaveKeys::World(SaveKeys::SpeedLvPrefix), 1);
+  m_ispeedlv =
+      ReadLevel(SaveKeys::World(SaveKeys::SpeedLvPrefix), DataController::Instance().QueueDataList);
   return m_ispeedlv;
 }
 
@@ -59,7 +81,8 @@ void MainPanelController::Setm_iSpeedLv(int value) {
 }
 
 int MainPanelController::m_iGarbagelv() {
-  m_igarbagelv = engine::Services::Save().GetInt(SaveKeys::World(SaveKeys::GarbageLvPrefix), 1);
+  m_igarbagelv = ReadLevel(SaveKeys::World(SaveKeys::GarbageLvPrefix),
+                           DataController::Instance().TicketsDataList);
   return m_igarbagelv;
 }
 
@@ -94,5 +117,5 @@ void MainPanelController::OfflineRewaedChecked() {
     }
   }
   if (!chosen) return;
-  // The offline reward popup is the main panel's to open; its call belongs on the next line.
+  if (OpenOfflineRewaedPopup) OpenOfflineRewaedPopup();
 }

@@ -5,6 +5,7 @@
 // adds the caps, the guard on upgrades and the offline-reward check.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/tables/OfflineRewardData.h"
@@ -21,8 +22,14 @@ class MainPanelController {
   // taps leave the player alone meanwhile.
   static bool IsCurrentPanel;
 
+  // Opens the offline reward popup. The main panel, which owns the popup, sets it when it comes
+  // up and clears it when it goes; a scene load clears it too. Without a panel the check still
+  // picks its row, and nothing opens.
+  static std::function<void()> OpenOfflineRewaedPopup;
+
   // The level-up number (one for all worlds, 1 when none is saved). No bound on writes: the
-  // level-up itself stops at m_ICurrentLevelUpMax.
+  // level-up itself stops at m_ICurrentLevelUpMax. Reads, like those of the upgrade levels,
+  // are held to the levels the kind's table has (a saved 0 reads as 1), with a log line.
   int m_iCurrentLevelUp();
   void Setm_iCurrentLevelUp(int value);
 

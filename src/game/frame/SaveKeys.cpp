@@ -1,6 +1,8 @@
 // World scoping of saved keys.
 #include "game/frame/SaveKeys.h"
 
+#include <deque>
+
 #include "engine/core/SaveStore.h"
 #include "engine/core/Services.h"
 
@@ -10,10 +12,20 @@ std::string CurrentWorld() {
   return engine::Services::Save().GetString(SecenesTypeKey, DefaultWorld);
 }
 
-std::string World(std::string_view prefix) {
+const std::string& World(std::string_view prefix) {
+  // One entry per world and prefix met so far: a handful of each. A deque keeps the texts in
+  // place as it grows, so a key handed out stays valid.
+  struct Entry {
+    std::string world, prefix, key;
+  };
+  static std::deque<Entry> keys;
+  const std::string world = CurrentWorld();
+  for (const Entry& e : keys) {
+    if (e.prefix == prefix && e.world == world) return e.key;
+  }
   std::string key(prefix);
-  key += CurrentWorld();
-  return key;
+  key += world;
+  return keys.emplace_back(Entry{world, std::string(prefix), std::move(key)}).key;
 }
 
 std::string OfWorld(std::string_view name, SecenesType world) {

@@ -1,8 +1,9 @@
 // Every saved key of the game, in one place. Most keys are scoped to the current world: the
 // key's prefix followed directly by the world's name ("currentCoins_World_2"). The current world
 // is read from the store at every access, so a world switch redirects every later read and write
-// at once. Nothing is cached in memory: every read goes to the store, every change is written at
-// once.
+// at once. No saved value is cached in memory: every read goes to the store, every change is
+// written at once. Only the key texts are kept, per world, so that the reads every frame makes
+// do not build a string each time.
 #pragma once
 
 #include <string>
@@ -38,8 +39,8 @@ inline constexpr const char* DefaultWorld = "World_1";
 
 // The current world's name, as saved ("World_1" when nothing is saved).
 std::string CurrentWorld();
-// prefix + the current world's name.
-std::string World(std::string_view prefix);
+// prefix + the current world's name. The text is kept for the life of the program.
+const std::string& World(std::string_view prefix);
 // An ornament's or venue's key, scoped by the world its manager belongs to rather than the
 // current one: "Tree_World_2".
 std::string OfWorld(std::string_view name, SecenesType world);

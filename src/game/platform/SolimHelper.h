@@ -25,8 +25,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
-#include "engine/platform/AdService.h"
 #include "engine/core/Multicast.h"
+#include "engine/platform/AdService.h"
 #include "engine/platform/NativeMessageReceiver.h"
 #include "game/platform/WatchVedioType.h"
 

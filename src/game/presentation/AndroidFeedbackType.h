@@ -13,3 +13,24 @@ enum class AndroidFeedbackType : std::int32_t {
   Success = 5,     // pattern 0, 10, 120, 15 ms
   Failure = 6,     // pattern 0, 10, 70, 10, 70, 15, 70, 7 ms
 };
+
+// The member's name ("Strong"), for logs and scenario output; "?" for a value outside the kinds.
+constexpr const char* AndroidFeedbackTypeName(AndroidFeedbackType type) {
+  switch (type) {
+    case AndroidFeedbackType::VeryStrong:
+      return "VeryStrong";
+    case AndroidFeedbackType::Strong:
+      return "Strong";
+    case AndroidFeedbackType::Mid:
+      return "Mid";
+    case AndroidFeedbackType::Weak:
+      return "Weak";
+    case AndroidFeedbackType::Notify:
+      return "Notify";
+    case AndroidFeedbackType::Success:
+      return "Success";
+    case AndroidFeedbackType::Failure:
+      return "Failure";
+  }
+  return "?";
+}

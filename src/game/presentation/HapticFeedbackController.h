@@ -1,11 +1,16 @@
-// Short vibrations of named strengths. It does not read the player's vibration setting: the
-// callers do where it applies. This first version records each pulse asked for, so the game
-// and its tests can see them; driving the phone's vibrator comes with the sound and vibration
-// work.
+// Short vibrations of named strengths: the single pulses from VeryStrong (16 ms) to Weak
+// (4 ms) and the patterns of Notify, Success and Failure, played on the phone's vibrator
+// (AndroidHapticFeedback). It does not read the player's vibration setting: the callers do
+// where it applies.
+//
+// It also keeps the record of the kinds asked for, so the game's tests can see what the player
+// would have felt without a vibrator to hand.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <vector>
 
 #include "game/presentation/AndroidFeedbackType.h"
 
@@ -19,6 +24,15 @@ class HapticFeedbackController {
 
   // One vibration of `androidFeedbackType`; a value outside the kinds does nothing.
   void AndroidHapticFeedbacks(AndroidFeedbackType androidFeedbackType);
+  // The other phone platform's haptics: this game has none there, so it does nothing.
+  void IOSHapticFeedbacks(int iosFeedbackType);
+
+  // The vibration of a kind: for the pulses their one length in ms, for the patterns the off
+  // and on durations starting with off; empty for a value outside the kinds.
+  static std::vector<std::int64_t> Timings(AndroidFeedbackType kind);
+  // The kind that vibrates so (a pulse of that length, or a pattern), if any.
+  static std::optional<AndroidFeedbackType> KindOf(const std::vector<std::int64_t>& timings,
+                                                   bool waveform);
 
   const std::deque<AndroidFeedbackType>& pulses() const { return pulses_; }
   std::int64_t pulseCount() const { return pulseCount_; }

@@ -2,6 +2,8 @@
 // the one place that may bring up every subsystem in order.
 #include "game/startup/Controller.h"
 
+#include <stdexcept>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +14,8 @@
 #include "game/frame/SaveKeys.h"
 #include "game/frame/TimerSpans.h"
 #include "game/platform/SolimHelper.h"
+#include "game/presentation/FlyAniController.h"
+#include "game/presentation/SafeAreaController.h"
 #include "game/tables/DataController.h"
 
 Controller* Controller::instances = nullptr;
@@ -34,6 +38,14 @@ void Controller::Init() {
   SolimHelper::RegisterAdEvents();
   SolimHelper::Solim_InitGameInitSDK();
   DataController::Instance().Init();
+  // The coin flights sit below the controller, so it lends them what they need of it.
+  FlyAniController::Instance().Init(
+      {UIRoot, CurrencyAnim,
+       [self = engine::Ref<Controller>(this)](const engine::Template& t) -> engine::GameObject& {
+         if (!self) throw std::logic_error("Controller: gone with its scene; nothing to copy into");
+         return self->OnInstantiateCall(t);
+       }});
+  SafeAreaController::Instance().Inits();
   MainPanelController::Instance().Init();
 }
 

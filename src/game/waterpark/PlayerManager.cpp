@@ -374,9 +374,9 @@ bool PlayerManager::BodyShown(engine::GameObject& visitor) {
 }
 
 void PlayerManager::Remove(VisitorList& list, const engine::GameObject* visitor) {
-  // Only a live entry matches: a new visitor can be built where a destroyed one lived.
-  auto it = std::find_if(
-      list.begin(), list.end(),
-      [visitor](const engine::Ref<engine::GameObject>& r) { return r.get() == visitor; });
+  // Matched by handle: a new visitor can be built where a destroyed one lived.
+  auto it =
+      std::find_if(list.begin(), list.end(),
+                   [visitor](const engine::Ref<engine::GameObject>& r) { return r == visitor; });
   if (it != list.end()) list.erase(it);
 }

@@ -38,6 +38,8 @@ PlayerManager& Manager() {
 }  // namespace
 
 PlayerWaterPark::PlayerWaterPark(int stageIndex) : stage_(&ParkStage::Of(stageIndex)) {
+  // Room for a whole queue, so the check never grows it while the park runs.
+  temp.reserve(PlayerManager::kQueueLimit + 1);
   RegisterMethod("Death", [this] { Death(); });
   RegisterMethod("PlayParticleSystem", [this] { PlayParticleSystem(); });
   RegisterMethod("DestroyPlayer", [this] { DestroyPlayer(); });

@@ -1,7 +1,6 @@
-// Refs, the static registry, the random generator, dates and the input edges.
+// Refs, the static registry, the random generator and the input edges.
 #include <gtest/gtest.h>
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -35,25 +34,6 @@ TEST(Random, SameSeedSameSequenceAndRanges) {
   }
   EXPECT_TRUE(sawMin);
   EXPECT_EQ(r.Range(5, 5), 5);
-}
-
-TEST(DateTime, FormatParseAndSpans) {
-  auto t = engine::DateTime::FromParts(2019, 3, 7, 18, 5, 9);
-  EXPECT_EQ(t.ToString(), "2019-03-07 18:05:09");
-  EXPECT_EQ(engine::DateTime::Parse("2019-03-07 18:05:09"), t);
-  EXPECT_EQ(engine::DateTime::Parse("2019/3/7 18:05:09"), t);
-  EXPECT_EQ(engine::DateTime::Parse("2019-03-07T18:05:09.250"), t);
-  EXPECT_EQ(engine::DateTime::Parse("2019-03-07")->ToString(), "2019-03-07 00:00:00");
-  for (const char* bad :
-       {"", "yesterday", "2019-13-01 00:00:00", "2019-02-30", "2019-03-07 25:00"}) {
-    EXPECT_FALSE(engine::DateTime::Parse(bad)) << bad;
-  }
-  EXPECT_EQ(engine::DateTime::FromUnixMillis(0).ToString(), "1970-01-01 00:00:00");
-  EXPECT_EQ(engine::DateTime::FromUnixMillis(0).ticks, 621355968000000000LL);
-  engine::TimeSpan span{(26 * 3600 + 5 * 60) * engine::TimeSpan::kTicksPerSecond};
-  EXPECT_EQ(span.Days(), 1);
-  EXPECT_EQ(span.Hours(), 2);
-  EXPECT_EQ(span.Minutes(), 5);
 }
 
 class InputEdges : public testsupport::SceneFixture {};

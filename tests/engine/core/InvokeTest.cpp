@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct TimerCase {
   int expectedPings;
   bool stillInvoking;
 };
+void PrintTo(const TimerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Invoke : public testsupport::SceneFixture, public ::testing::WithParamInterface<TimerCase> {};
 
@@ -174,6 +178,19 @@ TEST_F(Calls, TimedTasksWaitStopByNameAndStopWithTheirObject) {
   Advance(0.5f);
   EXPECT_EQ(c, 0) << "deactivation stops tasks";
   EXPECT_EQ(scene->runningTaskCount(), 0u);
+}
+
+TEST_F(Calls, AMethodMayTakeAnIntAndACallWithoutOneGivesItZero) {
+  auto* c = scene->CreateObject("c").AddComponent<Caller>();
+  std::vector<int> got;
+  c->RegisterMethod("Take", [&got](int v) { got.push_back(v); });
+  c->CallMethod("Take", 7);
+  c->CallMethod("Take");
+  c->Invoke("Take", 0.1f);
+  Advance(0.2f);
+  EXPECT_EQ(got, (std::vector<int>{7, 0, 0}));
+  c->CallMethod("Other", 3);  // a method without an int ignores the one it is given
+  EXPECT_EQ(c->others, 1);
 }
 
 }  // namespace

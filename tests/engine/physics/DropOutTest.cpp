@@ -37,6 +37,12 @@ std::string DropName(Drop d) {
   }
   return "?";
 }
+void PrintTo(Drop d, std::ostream* os) {
+  *os << DropName(d);
+}
+void PrintTo(Who w, std::ostream* os) {
+  *os << (w == Who::Mover ? "Mover" : "Zone");
+}
 
 class DropOut : public PhysicsFixture, public ::testing::WithParamInterface<std::tuple<Drop, Who>> {
  protected:

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Multicast.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopJavaBridge.h"
-#include "engine/core/Multicast.h"
 #include "engine/platform/NativeMessageReceiver.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/TraceRecorder.h"
@@ -62,6 +62,34 @@ TEST(DesktopJavaBridge, FindsNoClassUnlessATestRegistersAFakeOne) {
   EXPECT_EQ(calls, (std::vector<std::string>{"Android_Hello", "Android_Share hi null"}));
   EXPECT_THROW(java.CallStatic("com.example.Plugin", "Android_Missing", {}),
                engine::JavaBridgeError);
+}
+
+TEST(DesktopJavaBridge, TheAndroidStandInRefusesWhatTheSystemClassesWould) {
+  engine::DesktopJavaBridge java;
+  using engine::JavaBridge;
+  const engine::JavaObject activity =
+      JavaBridge::AsObject(java.GetStaticField(JavaBridge::kPlayerClass, "currentActivity"), "a");
+  EXPECT_TRUE(JavaBridge::AsObject(
+                  java.CallMethod(activity, "getSystemService", {std::string("camera")}), "s")
+                  .isNull())
+      << "a service the system does not have is null";
+  const engine::JavaObject vibrator = JavaBridge::AsObject(
+      java.CallMethod(activity, "getSystemService", {std::string("vibrator")}), "s");
+  // A long is not an int: the overload the arguments spell out must exist.
+  EXPECT_THROW(java.CallMethod(vibrator, "vibrate", {std::int32_t{12}}), engine::JavaBridgeError);
+  EXPECT_THROW(java.CallStaticMethod("android.os.VibrationEffect", "createOneShot",
+                                     {std::int64_t{12}, std::int32_t{300}}),
+               engine::JavaBridgeError)
+      << "an amplitude above 255";
+  EXPECT_THROW(java.CallMethod(engine::JavaObject{}, "vibrate", {}), engine::JavaBridgeError);
+  java.CallMethod(vibrator, "vibrate", {std::int64_t{12}});
+  EXPECT_EQ(java.vibrationCount(), 1);
+
+  java.android().sdkInt = 25;
+  EXPECT_THROW(java.GetStaticField("android.os.VibrationEffect", "DEFAULT_AMPLITUDE"),
+               engine::JavaBridgeError)
+      << "no VibrationEffect before 26";
+  EXPECT_THROW(java.CallMethod(vibrator, "hasAmplitudeControl", {}), engine::JavaBridgeError);
 }
 
 TEST(TraceRecorder, KeepsTheNewestEntriesAndReadsWhatIsNew) {

@@ -2,6 +2,7 @@
 // stop, clear and switching the object off do.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,9 @@ struct EndCase {
   float stillPlayingAt;
   float stoppedBy;  // < 0: never
 };
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ParticleEnds : public Particles, public ::testing::WithParamInterface<EndCase> {};
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "SaveTestFiles.h"
@@ -22,6 +23,9 @@ struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<SaveStore>(const savetest::TempDir&)> make;
 };
+void PrintTo(const StoreKind& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SaveStoreContract : public ::testing::TestWithParam<StoreKind> {
  protected:

@@ -3,9 +3,12 @@
 // not touched at all.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,6 +59,9 @@ struct BadFile {
   const char* name;
   BadFileMaker make;
 };
+void PrintTo(const BadFile& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const BadFile kBadFiles[] = {
     {"RandomBytes", [](const savetest::TempDir&) { return RandomBytes(8192, 7); }},
@@ -103,11 +109,13 @@ class SqliteSaveStoreRecovery : public ::testing::TestWithParam<std::tuple<BadFi
  protected:
   fs::path Path() const { return dir_ / "save.db"; }
 
-  // Two sessions, so that bak1 holds the first session's values: session=1.
+  // Two sessions, the first backed up as a session that ran well: bak1 holds session=1.
   void MakeSaveWithBackup() {
     {
       SqliteSaveStore store(Path());
       store.SetInt("session", 1);
+      store.Commit();
+      ASSERT_TRUE(store.MakeBackup());
     }
     SqliteSaveStore store(Path());
     store.SetInt("session", 2);
@@ -166,11 +174,14 @@ class SqliteSaveStoreRecoveryTest : public ::testing::Test {
  protected:
   fs::path Path() const { return dir_ / "save.db"; }
   fs::path Bak(int n) const { return SqliteSaveStore::BackupPath(Path(), n); }
-  // `sessions` clean sessions; session n writes session=n.
+  // `sessions` sessions that ran well; session n writes session=n and is backed up, so bak1
+  // holds the last session and bak2 the one before.
   void Play(int sessions) {
     for (int n = 1; n <= sessions; ++n) {
       SqliteSaveStore store(Path());
       store.SetInt("session", n);
+      store.Commit();
+      ASSERT_TRUE(store.MakeBackup());
     }
   }
   savetest::TempDir dir_;
@@ -186,7 +197,7 @@ TEST_F(SqliteSaveStoreRecoveryTest, TheRestoredSaveKeepsWorkingAcrossReopen) {
   }
   SqliteSaveStore store(Path());
   EXPECT_EQ(store.Report().status, SaveOpenStatus::Opened);
-  EXPECT_EQ(store.GetInt("session", 0), 1);
+  EXPECT_EQ(store.GetInt("session", 0), 2);
   EXPECT_EQ(store.GetInt("after", 0), 5);
 }
 
@@ -201,13 +212,13 @@ TEST_F(SqliteSaveStoreRecoveryTest, EachBadFileGetsTheNextFreeNumber) {
 }
 
 TEST_F(SqliteSaveStoreRecoveryTest, ADamagedNewestBackupIsSkipped) {
-  Play(3);  // bak1: session 2, bak2: session 1
+  Play(3);  // bak1: session 3, bak2: session 2
   WriteFile(Bak(1), "a damaged backup");
   WriteFile(Path(), "a damaged save");
   SqliteSaveStore store(Path());
   EXPECT_EQ(store.Report().status, SaveOpenStatus::Restored);
   EXPECT_EQ(store.Report().restoredFrom, Bak(2));
-  EXPECT_EQ(store.GetInt("session", 0), 1);
+  EXPECT_EQ(store.GetInt("session", 0), 2);
   EXPECT_NE(store.Report().problem.find("save.db.bak1"), std::string::npos)
       << store.Report().problem;
 }
@@ -229,7 +240,7 @@ TEST_F(SqliteSaveStoreRecoveryTest, AMissingSaveIsRestoredFromItsBackup) {
   fs::remove(Path());
   SqliteSaveStore store(Path());
   EXPECT_EQ(store.Report().status, SaveOpenStatus::Restored);
-  EXPECT_EQ(store.GetInt("session", 0), 1);
+  EXPECT_EQ(store.GetInt("session", 0), 2);
   EXPECT_NE(store.Notice().find("missing"), std::string::npos) << store.Notice();
 }
 
@@ -239,7 +250,7 @@ TEST_F(SqliteSaveStoreRecoveryTest, AnEmptyFileWithABackupIsKeptAsideAndTheBacku
   SqliteSaveStore store(Path());
   EXPECT_EQ(store.Report().status, SaveOpenStatus::Restored);
   EXPECT_TRUE(fs::exists(Sibling(Path(), ".broken-1")));
-  EXPECT_EQ(store.GetInt("session", 0), 1);
+  EXPECT_EQ(store.GetInt("session", 0), 2);
 }
 
 TEST_F(SqliteSaveStoreRecoveryTest, AnEmptyFileWithoutBackupIsAFirstLaunch) {
@@ -293,6 +304,69 @@ TEST_F(SqliteSaveStoreRecoveryTest, ASecondGameReportsLockedAndTouchesNothing) {
   first.SetInt("coins", 11);
   first.Commit();
   EXPECT_FALSE(first.CommitFailing());
+}
+
+// Acts as an ordinary user while it lives: when the tests run as root, who may open any file,
+// permissions would mean nothing.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() : wasRoot_(::geteuid() == 0) {
+    if (wasRoot_) {
+      EXPECT_TRUE(::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0);
+    }
+  }
+  ~AsOrdinaryUser() {
+    if (wasRoot_) {
+      EXPECT_TRUE(::seteuid(0) == 0 && ::setegid(0) == 0);
+    }
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool wasRoot_;
+};
+
+TEST_F(SqliteSaveStoreRecoveryTest, ASaveWeMayNotWriteOrReadIsLeftAsItIsAndNotSaved) {
+  struct Case {
+    const char* what;
+    fs::perms mode;
+  };
+  for (const Case& c :
+       {Case{"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        Case{"unreadable", fs::perms::none}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path());
+    fs::create_directory(dir_.path());
+    Play(2);
+    fs::permissions(dir_.path(), fs::perms::all);  // the folder is writable for anyone,
+    fs::permissions(Sibling(Path(), ".lock"), fs::perms::all);  // and so is the lock
+    fs::permissions(Path(), c.mode);
+    const std::string bytes = ReadFile(Path());
+    const std::string bak1 = ReadFile(Bak(1));
+    {
+      AsOrdinaryUser user;
+      SqliteSaveStore store(Path());
+      EXPECT_EQ(store.Report().status, SaveOpenStatus::Unavailable);
+      EXPECT_FALSE(store.Persistent());
+      EXPECT_TRUE(store.Report().keptAside.empty());
+      EXPECT_NE(store.Notice().find(Path().string()), std::string::npos) << store.Notice();
+      EXPECT_NE(store.Notice().find("left as it is"), std::string::npos) << store.Notice();
+      EXPECT_NE(store.Report().problem.find("Permission denied"), std::string::npos)
+          << store.Report().problem;
+      EXPECT_EQ(store.GetInt("session", 0), 0) << "an unsaved session from the defaults";
+      store.SetInt("session", 9);
+      store.Commit();
+      EXPECT_EQ(store.GetInt("session", 0), 9);
+      EXPECT_FALSE(store.MakeBackup());
+    }
+    EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all, c.mode);
+    EXPECT_EQ(ReadFile(Path()), bytes);
+    EXPECT_EQ(ReadFile(Bak(1)), bak1);
+    EXPECT_FALSE(fs::exists(Sibling(Path(), ".broken-1")));
+    EXPECT_FALSE(fs::exists(Sibling(Path(), "-wal")));
+  }
 }
 
 TEST_F(SqliteSaveStoreRecoveryTest, AfterTheFirstGameClosesTheSaveOpensNormally) {

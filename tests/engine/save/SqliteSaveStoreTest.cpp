@@ -195,27 +195,29 @@ TEST_F(SqliteSaveStoreTest, IntsAndTextsComeBackExactly) {
   EXPECT_EQ(store.GetInt("", 0), 9);
 }
 
-TEST_F(SqliteSaveStoreTest, EachOpenOfAGoodSaveKeepsAVerifiedBackup) {
-  {
+TEST_F(SqliteSaveStoreTest, BackupsAreMadeWhenAskedNotAtOpen) {
+  for (int session = 1; session <= 2; ++session) {
     SqliteSaveStore store(Path());
-    store.SetInt("session", 1);
-  }
-  EXPECT_FALSE(fs::exists(SqliteSaveStore::BackupPath(Path(), 1)));  // nothing to back up yet
-  {
-    SqliteSaveStore store(Path());
-    store.SetInt("session", 2);
+    store.SetInt("session", session);
   }
   const fs::path bak1 = SqliteSaveStore::BackupPath(Path(), 1);
   const fs::path bak2 = SqliteSaveStore::BackupPath(Path(), 2);
+  EXPECT_FALSE(fs::exists(bak1)) << "opening a save takes no backup of it";
+  {
+    SqliteSaveStore store(Path());
+    ASSERT_TRUE(store.MakeBackup());
+    store.SetInt("session", 3);
+    store.Commit();
+    ASSERT_TRUE(store.MakeBackup());
+  }
   EXPECT_EQ(QueryText(bak1, "PRAGMA quick_check"), "ok");
   EXPECT_EQ(QueryText(bak1, "PRAGMA journal_mode"), "delete");  // one file, no side files
-  EXPECT_EQ(QueryText(bak1, "SELECT value FROM prefs WHERE key='session'"), "1");
-  EXPECT_FALSE(fs::exists(bak2));
-  { SqliteSaveStore store(Path()); }
-  EXPECT_EQ(QueryText(bak1, "SELECT value FROM prefs WHERE key='session'"), "2");
-  EXPECT_EQ(QueryText(bak2, "SELECT value FROM prefs WHERE key='session'"), "1");
+  EXPECT_EQ(QueryText(bak1, "SELECT value FROM prefs WHERE key='session'"), "3");
+  EXPECT_EQ(QueryText(bak2, "SELECT value FROM prefs WHERE key='session'"), "2");
   EXPECT_FALSE(fs::exists(Sibling(Path(), ".bak-new")));
   EXPECT_FALSE(fs::exists(Sibling(Path(), ".bak3")));
+  { SqliteSaveStore store(Path()); }
+  EXPECT_EQ(QueryText(bak1, "SELECT value FROM prefs WHERE key='session'"), "3");
 }
 
 // A disk that fills up: the commit fails, the values stay in memory and pending, one warning is

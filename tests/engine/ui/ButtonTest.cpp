@@ -2,6 +2,7 @@
 // the game learns about the pointer.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct TapCase {
   Vector2 down, up;
   int clicksA, clicksB;
 };
+void PrintTo(const TapCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TapSequences : public uitest::UiFixture, public ::testing::WithParamInterface<TapCase> {};
 

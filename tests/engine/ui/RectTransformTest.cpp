@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,9 @@ struct RectCase {
   Box box;
   Rect expected;
 };
+void PrintTo(const RectCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 void ExpectNear(const Rect& got, const Rect& want) {
   EXPECT_NEAR(got.x, want.x, 1e-3);

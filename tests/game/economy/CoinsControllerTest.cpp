@@ -81,9 +81,11 @@ TEST_F(CoinsTest, WritesClampAtZeroAndSkipTheValueLastSeen) {
 }
 
 TEST_F(CoinsTest, ProgressCoinsAreStoredAsGivenWithoutReports) {
+  coins().SetTempCoins(12.5f);
+  EXPECT_EQ(coins().TempCoins(), 12.5f);
   coins().SetTempCoins(-3.5f);
-  EXPECT_EQ(coins().TempCoins(), -3.5f);
-  EXPECT_EQ(store().GetFloat("percent_World_1", 0), -3.5f);
+  EXPECT_EQ(store().GetFloat("percent_World_1", 0), -3.5f) << "a write is stored unchanged";
+  EXPECT_EQ(coins().TempCoins(), 0) << "a read holds it to 0 or more";
   EXPECT_TRUE(heard.empty());
 }
 
@@ -101,10 +103,12 @@ TEST_F(CoinsTest, BothFiguresFollowTheSavedWorld) {
 }
 
 TEST_F(CoinsTest, ASceneLoadDropsTheControllerAndItsSubscribers) {
+  const std::size_t gameListeners = coins().CoinsCounterChangeEvent.Count() - 1;  // ours aside
   session->Restart();
   CoinsController::Instance().Coins();
   EXPECT_TRUE(heard.empty());
-  EXPECT_FALSE(CoinsController::Instance().CoinsCounterChangeEvent.HasListeners());
+  // Only the new scene's own listeners (its coin counter) are left.
+  EXPECT_EQ(CoinsController::Instance().CoinsCounterChangeEvent.Count(), gameListeners);
 }
 
 TEST(CoinUnitNumber, SuffixesSitOneStepAboveTheUsualOnes) {

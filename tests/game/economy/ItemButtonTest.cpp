@@ -61,19 +61,44 @@ TEST_F(ItemButtonTest, AtLaunchEachButtonShowsItsLevelAndNextPrice) {
   EXPECT_TRUE(Grey("ToolsButton")) << "a fresh install has no coins";
 }
 
-TEST_F(ItemButtonTest, BuyingChargesTheNewLevelsPrice) {
-  auto& rows = DataController::Instance().CapacityDataList;
-  rows.Add(3, {3, 0.08f, 100});
-  rows.Add(4, {4, 0.1f, 150});
-  store().SetInt("m_iToolsLv_World_1", 3);
-  store().SetFloat("currentCoins_World_1", 120);
-  session->Tick(kDt);
-  EXPECT_FALSE(Grey("ToolsButton")) << "120 is above the price of 100";
-  Tap("ToolsButton");
-  EXPECT_EQ(store().GetInt("m_iToolsLv_World_1", -1), 4);
-  EXPECT_EQ(Balance(), 0) << "charged 150, not the 100 shown; the balance stops at 0";
-  EXPECT_EQ(Text("ToolsButton", "LvText"), "Lv.4");
-  EXPECT_EQ(Text("ToolsButton", "LvPrice"), "$ 150.00K");
+TEST_F(ItemButtonTest, BuyingChargesThePriceShownThenShowsTheNextOne) {
+  struct Case {
+    const char* button;
+    const char* key;
+    int level;
+    float balance;
+    float price;      // of the level before the purchase: shown, tested and charged
+    float nextPrice;  // of the level bought: on the button afterwards
+    const char* nextLabel;
+  };
+  DataController& d = DataController::Instance();
+  for (const Case& c : {
+           Case{"ToolsButton", "m_iToolsLv_World_1", 3, 120, 100, 150, "$ 150.00K"},
+           Case{"SpeedButton", "m_iSpeedLv_World_1", 2, 8.25f, 8.05f, 9.26f, "$ 9.26K"},
+           Case{"GarbageButton", "m_iGarbagelv_World_1", 1, 5000, 40, 1500, "$ 1.50M"},
+           Case{"ToolsButton", "m_iToolsLv_World_1", 19, 2000, 900, 1000, "Max"},
+       }) {
+    const int next = c.level + 1;
+    if (c.key == std::string("m_iToolsLv_World_1")) {
+      d.CapacityDataList.Add(c.level, {c.level, 0.1f, c.price});
+      d.CapacityDataList.Add(next, {next, 0.1f, c.nextPrice});
+    } else if (c.key == std::string("m_iSpeedLv_World_1")) {
+      d.QueueDataList.Add(c.level, {c.level, 2, c.price});
+      d.QueueDataList.Add(next, {next, 2, c.nextPrice});
+    } else {
+      d.TicketsDataList.Add(c.level, {c.level, 2, c.price});
+      d.TicketsDataList.Add(next, {next, 2, c.nextPrice});
+    }
+    store().SetInt(c.key, c.level);
+    store().SetFloat("currentCoins_World_1", c.balance);
+    session->Tick(kDt);
+    ASSERT_FALSE(Grey(c.button)) << c.button << " at " << c.level;
+    Tap(c.button);
+    EXPECT_EQ(store().GetInt(c.key, -1), next) << c.button << " at " << c.level;
+    EXPECT_EQ(Balance(), c.balance - c.price) << c.button << " at " << c.level;
+    EXPECT_EQ(Text(c.button, "LvText"), "Lv." + std::to_string(next));
+    EXPECT_EQ(Text(c.button, "LvPrice"), c.nextLabel) << c.button << " at " << c.level;
+  }
 }
 
 TEST_F(ItemButtonTest, NoPurchaseAtTheExactPriceOrAtTheTop) {

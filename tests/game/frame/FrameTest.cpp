@@ -4,9 +4,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Services.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/frame/Logger.h"
 #include "game/frame/SaveKeys.h"
 #include "game/frame/TimerSpans.h"
+#include "game/presentation/CoinsAnim.h"
+#include "game/presentation/FlyAniController.h"
+#include "game/presentation/SafeAreaController.h"
 #include "game/startup/Controller.h"
 #include "support/GameFixture.h"
 
@@ -21,6 +25,26 @@ TEST_F(ControllerTest, StartUpLoadsTheDataAndSaysSo) {
   EXPECT_TRUE(
       LogHas("<color=#FFFF00>[TARWIN][LevelAchievementController][Log line:999] "
              "Loading data completed....</color>"));
+}
+
+class ControllerOnAPhone : public testsupport::GameFixture {
+ protected:
+  ControllerOnAPhone() : GameFixture(false) {}
+};
+
+TEST_F(ControllerOnAPhone, StartUpMakesTheCoinFlightsAndFitsTheSafeArea) {
+  session->SetDevice("iPhone10,3", 1080, 2340);
+  session->Start();
+  engine::Scene& s = session->scene();
+  EXPECT_EQ(FlyAniController::Instance().flightObject(), nullptr) << "not before the start-up";
+  session->Tick(kDt);
+  engine::GameObject* flight = FlyAniController::Instance().flightObject();
+  ASSERT_NE(flight, nullptr);
+  EXPECT_EQ(flight->transform().parent(), &s.Find("UIRoot")->transform());
+  ASSERT_NE(FlyAniController::Instance().coinsAnim(), nullptr);
+  EXPECT_EQ(SafeAreaController::Instance().iPhoneVerticalfieldOfView, 40);
+  EXPECT_EQ(s.Find("UIRoot/MainPanel")->GetComponent<engine::CanvasScaler>()->referenceResolution,
+            engine::Vector2(1080, 2260));
 }
 
 TEST_F(ControllerTest, PauseAndQuitSaveTheLeavingTimeResumeDoesNot) {

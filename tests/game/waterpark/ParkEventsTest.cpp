@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "ParkFixture.h"
+#include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
+#include "engine/present/TextMesh.h"
 #include "game/presentation/FlyAniController.h"
+#include "game/presentation/MoveUI.h"
 #include "game/rewards/CountdownTimeController.h"
 #include "game/waterpark/EndPoint.h"
 #include "game/waterpark/PlayerDeathController.h"
@@ -28,6 +31,36 @@ class ParkEventsTest : public ParkFixture {
     Build(o);
     Frames(1);
     StopSpawnTimers();
+  }
+  // What the coin-up labels need: anchors on the world root, the point they drift to, their
+  // template and the copying the start-up lends the coin flights.
+  void PrepareCoinLabels() {
+    GameObject& world = *scene->Find("World_1");
+    auto* roots = world.GetComponent<ScenesManager>();
+    for (int a = 0; a < 5; ++a) {
+      roots->CoineRoot.push_back(&scene->CreateObject("Anchor", &world.transform()).transform());
+    }
+    scene->CreateObject(FlyAniController::kCoinsEndPointName).transform().SetPosition({0, 9, 0});
+    templates.Add(
+        FlyAniController::kCoinsUpItemPath,
+        std::make_shared<engine::Template>("CoinsUpItem", [](GameObject& root) {
+          root.AddComponent<MoveUI>();
+          root.scene().CreateObject("Text", &root.transform()).AddComponent<engine::TextMesh>();
+        }));
+    FlyAniController::Instance().Init(
+        {nullptr, {}, [this](const engine::Template& t) -> GameObject& {
+           return scene->Instantiate(t);
+         }});
+  }
+  // The texts of the coin-up labels alive now.
+  std::vector<std::string> CoinLabels() {
+    std::vector<std::string> out;
+    for (MoveUI* m : scene->FindObjectsOfType<MoveUI>()) {
+      if (!m->gameObject().destroyRequested()) {
+        out.push_back(m->GetComponentInChildren<engine::TextMesh>()->text);
+      }
+    }
+    return out;
   }
   // An object with a collider that the tests push into zones by hand.
   engine::Collider& Thing(const std::string& name, const std::string& tag) {
@@ -103,6 +136,7 @@ TEST_F(ParkEventsTest, ACarAtTheEndPointPaysTheSpeedLevelsCapacity) {
     SetCapacity(5, 5);  // keyed by the speed level, not the tools level
     CountdownTimeController::Off = c.doubled;
     store.SetFloat("percent_World_1", c.progressBefore);
+    PrepareCoinLabels();
     GameObject& end = scene->CreateObject("EndPoint");
     end.transform().SetPosition({0, 0, 100});
     end.AddComponent<engine::BoxCollider>();
@@ -119,7 +153,7 @@ TEST_F(ParkEventsTest, ACarAtTheEndPointPaysTheSpeedLevelsCapacity) {
     EXPECT_EQ(Coins(), c.coins);
     EXPECT_EQ(Progress(), c.progress);
     EXPECT_TRUE(worldEffect->isPlaying());
-    const auto& labels = FlyAniController::Instance().coinsUpShown();
+    const std::vector<std::string> labels = CoinLabels();
     ASSERT_EQ(labels.size(), static_cast<std::size_t>(c.labels));
     for (const auto& l : labels) EXPECT_EQ(l, "x2");
 

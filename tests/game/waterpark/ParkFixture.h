@@ -77,7 +77,8 @@ class ParkFixture : public testsupport::SceneFixture {
  protected:
   ParkFixture() {
     data = ShippedDataDir();
-    if (!data.empty()) loader = std::make_unique<engine::FolderResourceLoader>(data);
+    // Templates loaded by path (the coin-up label) come from the fixture's library.
+    if (!data.empty()) loader = std::make_unique<engine::FolderResourceLoader>(data, &templates);
     NewScene();
   }
 

@@ -21,12 +21,12 @@ using parktest::ParkFixture;
 // a test can tell afterwards where the ones that are gone left the scene.
 class Tracker {
  public:
-  // Matches live objects only: a new visitor may be built where a gone one lived.
+  // Matched by handle: a new visitor may be built where a gone one lived.
   void Look(GameObject& parent, const engine::Transform& stage) {
     for (auto* c : parent.transform().children()) {
       const Vector3 at = stage.InverseTransformPoint(c->position());
       auto it = std::find_if(seen_.begin(), seen_.end(),
-                             [c](const Seen& s) { return s.obj.get() == &c->gameObject(); });
+                             [c](const Seen& s) { return s.obj == &c->gameObject(); });
       if (it == seen_.end()) {
         seen_.push_back({&c->gameObject(), at});
       } else {
@@ -171,7 +171,7 @@ TEST_F(ParkRunTest, AFallDropsBeforeTheEndOfTheRideAtAnyFrameRateAndBoost) {
             PlayerWaterPark* b = PlayerManager::BehaviourOf(v);
             if (!b || b->playerState != PlayerState::FallIntoWater) continue;
             auto f = std::find_if(fallers.begin(), fallers.end(),
-                                  [&v](const Faller& f) { return f.visitor.get() == &v; });
+                                  [&v](const Faller& f) { return f.visitor == &v; });
             if (f == fallers.end()) f = fallers.insert(fallers.end(), {&v, false});
             if (f->dropped || Model(v).currentState() != "drop") continue;
             f->dropped = true;

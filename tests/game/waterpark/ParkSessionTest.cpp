@@ -3,7 +3,6 @@
 // park's own tests build the park alone, through the same builder).
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
 #include "engine/present/HudText.h"
@@ -19,7 +18,7 @@ class ParkSessionTest : public testsupport::GameFixture {
  protected:
   ParkSessionTest() : GameFixture(false) {}
   WaterParkWordManager& Park() { return *WaterParkWordManager::Instances; }
-  const std::deque<engine::HudLabelRecord>& Labels() { return Park().HUDRoot->shown(); }
+  const engine::HudLabelHistory& Labels() { return Park().HUDRoot->shown(); }
 };
 
 TEST_F(ParkSessionTest, StageOneEarnsFromAFreshStart) {

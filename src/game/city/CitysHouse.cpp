@@ -1,0 +1,10 @@
+// House removal.
+#include "game/city/CitysHouse.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+
+void CitysHouse::OnTriggerEnter(engine::Collider& other) {
+  if (other.gameObject().CompareTag(kRemovalZoneTag)) scene().Destroy(&gameObject());
+}

@@ -1,0 +1,6 @@
+// Venue names.
+#include "game/city/venueType.h"
+
+const char* venueTypeName(venueType t) {
+  return t == venueType::character ? "character" : "none";
+}
