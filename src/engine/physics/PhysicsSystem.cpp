@@ -133,36 +133,37 @@ std::size_t PhysicsSystem::contactCount() const {
 
 // ---------------------------------------------------------------- placing
 
-PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first,
-                                             const Transform*& root) {
+PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first, int& from) {
   // Stamps come from one clock that only runs forward, so a level changed since the placement
-  // reads later than it, also a parent destroyed and another one built at its address.
+  // reads later than it, also a parent destroyed and another one built at its address (a new
+  // parent is a change of the child's own).
   const std::uint64_t at = r.placedAt;
-  const Transform* t = &first;
-  for (const Transform* up = t->parent(); up; t = up, up = t->parent()) {
-    if (t->changeStamp() > at) return Change::Other;
+  from = -1;
+  int level = 0;
+  for (const Transform* t = &first; t; t = t->parent(), ++level) {
+    if (t->linearStamp() > at) return Change::Other;
+    if (from < 0 && t->changeStamp() > at) from = level;
   }
-  root = t;
-  if (t->linearStamp() > at) return Change::Other;
-  return t->changeStamp() > at ? Change::RootMoved : Change::None;
+  if (from < 0) return Change::None;
+  return r.levels >= 0 ? Change::Moved : Change::Other;
 }
 
 void PhysicsSystem::Place(Record& r) {
   const Collider& c = *r.collider;
   const Transform& t = *r.transform;
-  const Transform* root = nullptr;
-  const Change change = r.shapeVersion == c.shapeVersion_ ? Compare(r, t, root) : Change::Other;
-  if (change == Change::RootMoved && c.centred_) {
-    // The most common mover: only the root moved, and the shape sits on its object's origin.
-    // Its centre is what placing it afresh would give, bit for bit: the part below the root
-    // plus the root's position.
-    r.shape.center = r.belowRoot + root->localPosition();
+  int from = 0;
+  const Change change = r.shapeVersion == c.shapeVersion_ ? Compare(r, t, from) : Change::Other;
+  if (change == Change::Moved) {
+    // Turns and sizes are as they were: the shape keeps its axes and extents and moves to
+    // where placing it afresh would put it, bit for bit.
+    const Vector3 translation = Pose::Moved(t, from, r.below, r.levels);
+    r.shape.center = c.centred_ ? translation : r.offset + translation;
     r.shape.bounds.center = r.shape.center;
-  } else if (change != Change::None) {
-    const Pose pose = Pose::Of(t);
+  } else if (change == Change::Other) {
+    const Pose pose = Pose::Of(t, r.below, kCachedLevels, r.levels);
     c.Place(pose, r.shape);
     r.chain = pose.chain;
-    r.belowRoot = pose.belowRoot;
+    r.offset = pose.Offset(c.shapeCenter_);
     r.shapeVersion = c.shapeVersion_;
   }
   r.placedAt = Transform::ChangeClock();

@@ -85,6 +85,9 @@ class PhysicsSystem : public SceneSystem {
     std::uint32_t stamp;  // the step it was last seen in touch
     bool trigger;
   };
+  // Parents above a collider whose positions are kept for moving it along; the park's deepest
+  // chains have seven.
+  static constexpr int kCachedLevels = 8;
   // Hot fields first: the step reads the head of every record.
   struct Record {
     Collider* collider = nullptr;          // nullptr: a free slot
@@ -98,13 +101,18 @@ class PhysicsSystem : public SceneSystem {
     // stamps up the chain costs a fraction of placing them again.
     std::uint32_t shapeVersion = ~0u;
     std::uint64_t placedAt = 0;       // Transform::ChangeClock() then; 0: never placed
-    Vector3 belowRoot{0, 0, 0};       // Pose::belowRoot of the last placement
     const Rigidbody* body = nullptr;  // cached; see RefreshBody
     std::uint32_t bodyGeneration = ~0u;
     std::uint64_t chain = 0;  // Pose::chain of the last placement
     std::uint64_t bodyChain = 0;
     WorldShape shape;
     std::vector<Partner> partners;
+    // What a collider whose chain only moved is moved along from: the shape's centre less the
+    // translation, and the positions below each parent level (Pose::Of); levels -1: a chain
+    // deeper than kept, placed afresh.
+    Vector3 offset{0, 0, 0};
+    int levels = -1;
+    Vector3 below[kCachedLevels + 1];
   };
   // A collider placed for this step's search, packed for the sweep: its extent along the
   // sweep axis, then along the two others.
@@ -123,9 +131,10 @@ class PhysicsSystem : public SceneSystem {
   void PlaceAll();
   // Brings the record's shape and body up to date with its collider.
   void Place(Record& r);
-  // How the chain changed since the record was placed; `root` is where it ends.
-  enum class Change { None, RootMoved, Other };
-  static Change Compare(const Record& r, const Transform& t, const Transform*& root);
+  // How the chain changed since the record was placed: not at all, only in positions (from
+  // level `from` up, 0 being the collider's own transform), or otherwise.
+  enum class Change { None, Moved, Other };
+  static Change Compare(const Record& r, const Transform& t, int& from);
   void RefreshBody(Record& r);
   void SortProxies();
   void DealBands();

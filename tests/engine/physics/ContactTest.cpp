@@ -262,6 +262,10 @@ TEST_F(Contacts, ShapesFollowEveryKindOfChange) {
   expectAfterStep(kEnter, "parent back");
   box->SetCenter({-3, 0, 0});
   expectAfterStep(kExit, "centre moved away by SetCenter");
+  holder.transform().SetPosition({3, 0, 0});
+  expectAfterStep(kEnter, "the parent brought the box back off its centre");
+  holder.transform().SetPosition({0, 0, 0});
+  expectAfterStep(kExit, "and took it away again");
   box->SetCenter({0, 0, 0});
   expectAfterStep(kEnter, "centre back");
   holder.transform().SetEulerAngles({0, 90, 0});
