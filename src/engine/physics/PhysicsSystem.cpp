@@ -159,12 +159,14 @@ void PhysicsSystem::Place(Record& r) {
     const Vector3 translation = Pose::Moved(t, from, r.below, r.levels);
     r.shape.center = c.centred_ ? translation : r.offset + translation;
     r.shape.bounds.center = r.shape.center;
+    r.shapeSweep = stepping_ ? stamp_ : stamp_ + 1;
   } else if (change == Change::Other) {
     const Pose pose = Pose::Of(t, r.below, kCachedLevels, r.levels);
     c.Place(pose, r.shape);
     r.chain = pose.chain;
     r.offset = pose.Offset(c.shapeCenter_);
     r.shapeVersion = c.shapeVersion_;
+    r.shapeSweep = stepping_ ? stamp_ : stamp_ + 1;
   }
   r.placedAt = Transform::ChangeClock();
   RefreshBody(r);
@@ -184,12 +186,14 @@ void PhysicsSystem::RefreshBody(Record& r) {
 
 void PhysicsSystem::FixedStep(float /*fixedDt*/) {
   ++stamp_;
+  stepping_ = true;
   events_.clear();
   PlaceAll();
   SortProxies();
   DealBands();
   Sweep();
   CollectEnds();
+  stepping_ = false;
   Deliver();
 }
 
@@ -365,28 +369,35 @@ void PhysicsSystem::ConsiderPair(int band, const Proxy& a, const Proxy& b) {
   // Two colliders that share several bands meet in each; the band where their overlap begins
   // is the one that counts.
   if (std::max(a.band0, b.band0) != band) return;
-  const Record& ra = records_[a.slot];
-  const Record& rb = records_[b.slot];
-  if (ra.body && ra.body == rb.body) return;  // parts of one body
-  if (!WorldShape::Overlap(ra.shape, rb.shape)) return;
-  Touch(a.slot, b.slot);
-}
-
-void PhysicsSystem::Touch(std::uint32_t slotA, std::uint32_t slotB) {
+  std::uint32_t slotA = a.slot, slotB = b.slot;
   if (records_[slotB].id < records_[slotA].id) std::swap(slotA, slotB);
   Record& lo = records_[slotA];
   const Record& hi = records_[slotB];
+  if (lo.body && lo.body == hi.body) return;  // parts of one body
   const bool trigger = lo.trigger || hi.trigger;
-  for (Partner& p : lo.partners) {
-    // A pair whose kind changed (isTrigger flipped) is a different pair: the old one ends.
-    if (p.slot == slotB && p.id == hi.id && p.trigger == trigger) {
-      p.stamp = stamp_;
-      return;
-    }
+  Partner* p = FindPartner(lo, slotB, hi, trigger);
+  // Two shapes in touch at the last sweep that neither moved since still touch: most of the
+  // park's contacts are a visitor standing in a zone or a ride resting in its frame.
+  const bool unchanged = lo.shapeSweep != stamp_ && hi.shapeSweep != stamp_;
+  if (!(p && unchanged && p->stamp == stamp_ - 1) && !WorldShape::Overlap(lo.shape, hi.shape)) {
+    return;
+  }
+  if (p) {
+    p->stamp = stamp_;
+    return;
   }
   lo.partners.push_back({slotB, hi.id, stamp_, trigger});
   events_.push_back(
       {trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, slotA, lo.id, slotB, hi.id});
+}
+
+PhysicsSystem::Partner* PhysicsSystem::FindPartner(Record& lo, std::uint32_t hiSlot,
+                                                   const Record& hi, bool trigger) {
+  for (Partner& p : lo.partners) {
+    // A pair whose kind changed (isTrigger flipped) is a different pair: the old one ends.
+    if (p.slot == hiSlot && p.id == hi.id && p.trigger == trigger) return &p;
+  }
+  return nullptr;
 }
 
 void PhysicsSystem::CollectEnds() {

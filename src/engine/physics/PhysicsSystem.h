@@ -101,6 +101,7 @@ class PhysicsSystem : public SceneSystem {
     // stamps up the chain costs a fraction of placing them again.
     std::uint32_t shapeVersion = ~0u;
     std::uint64_t placedAt = 0;       // Transform::ChangeClock() then; 0: never placed
+    std::uint32_t shapeSweep = 0;     // the sweep that first sees the shape as it is now
     const Rigidbody* body = nullptr;  // cached; see RefreshBody
     std::uint32_t bodyGeneration = ~0u;
     std::uint64_t chain = 0;  // Pose::chain of the last placement
@@ -143,7 +144,9 @@ class PhysicsSystem : public SceneSystem {
   void Sweep();
   void SweepBand(int band, const Proxy* bodies, std::size_t nb, const Proxy* fixed, std::size_t nf);
   void ConsiderPair(int band, const Proxy& a, const Proxy& b);
-  void Touch(std::uint32_t slotA, std::uint32_t slotB);
+  // The pair of the record that signed up first with the later one, of this kind; nullptr
+  // when they were not in touch.
+  Partner* FindPartner(Record& lo, std::uint32_t hiSlot, const Record& hi, bool trigger);
   void CollectEnds();
   void Deliver();
   Collider* Live(std::uint32_t slot, std::uint32_t id) const;
@@ -153,7 +156,8 @@ class PhysicsSystem : public SceneSystem {
   std::vector<std::uint32_t> freeSlots_;
   std::uint32_t nextId_ = 1;
   std::uint32_t bodyGeneration_ = 0;
-  std::uint32_t stamp_ = 0;
+  std::uint32_t stamp_ = 0;  // the sweep of this step, counted from 1
+  bool stepping_ = false;    // inside FixedStep: a shape placed now is seen by this sweep
 
   // Broad phase: sort and sweep along the axis the colliders are spread along most, in bands
   // across the second axis (so a field spread both ways is not swept as one long crowd). The

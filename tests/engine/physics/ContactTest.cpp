@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsFixture.h"
 
 namespace {
@@ -328,6 +329,26 @@ TEST_F(Contacts, ContactsAreFoundOnlyInFixedSteps) {
   EXPECT_EQ(Take(), kNothing);
   scene->Tick(0.01f);
   EXPECT_EQ(Take(), kEnter);
+}
+
+TEST_F(Contacts, AMoveSeenByARayCastBetweenStepsStillEndsThePair) {
+  // A ray cast places what moved since the step; the next step must still count it as moved,
+  // not as a pair that stood still in touch. The zone is turned half a right angle, so the
+  // mover's new place is off the box but inside the box's world bounds, where the search still
+  // looks at the pair.
+  GameObject& zone = Zone("zone", {0, 0, 0});
+  zone.transform().SetEulerAngles({0, 45, 0});
+  GameObject& mover = Mover("mover", {0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), kEnter);
+  Step();
+  EXPECT_EQ(Take(), kNothing);
+  mover.transform().SetPosition({1.2f, 0, 1.2f});
+  engine::RaycastHit hit;
+  EXPECT_TRUE(engine::Physics::Raycast(engine::Ray({1.2f, 5, 1.2f}, {0, -1, 0}), hit));
+  EXPECT_EQ(hit.collider, mover.GetComponent<Collider>());
+  Step();
+  EXPECT_EQ(Take(), kExit);
 }
 
 }  // namespace
