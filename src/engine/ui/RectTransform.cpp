@@ -2,6 +2,8 @@
 // moves on the Transform folded back.
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,6 +79,26 @@ void RectTransform::ApplyLocalPosition(const Rect& parentRect) const {
   const Vector3& lp = t.localPosition();
   if (lp.x != p.x || lp.y != p.y) t.SetLocalPosition({p.x, p.y, lp.z});
   lastApplied_ = p;
+}
+
+const Matrix4& RectTransform::WorldUnder(const Matrix4& parentWorld, bool parentChanged,
+                                         bool& changed) const {
+  const Transform& t = transform();
+  changed = parentChanged || worldAt_ == 0 || t.changeStamp() > worldAt_;
+  if (changed) {
+    world_ = parentWorld * t.localMatrix();
+    worldAt_ = Transform::ChangeClock();
+  }
+  return world_;
+}
+
+const Matrix4& RectTransform::WorldAtTop(const Matrix4& ownWorld, bool& changed) const {
+  changed = worldAt_ == 0 || std::memcmp(&ownWorld, &world_, sizeof(Matrix4)) != 0;
+  if (changed) {
+    world_ = ownWorld;
+    worldAt_ = Transform::ChangeClock();
+  }
+  return world_;
 }
 
 void RectTransform::RefreshChain() const {

@@ -16,6 +16,8 @@
 // its children follow at the next frame's layout pass or when they are queried.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -68,6 +70,12 @@ class RectTransform : public Component {
   // Solves a world-space matrix's screen plane for a local point; false for a degenerate
   // (zero-scale) matrix.
   static bool ScreenToLocal(const Matrix4& localToWorld, Vector2 screenPoint, Vector2& local);
+  // The element's local-to-world matrix for the layout pass: parentWorld * the transform's
+  // local matrix, or, for a canvas at the top of the walk, `ownWorld`. Kept from the last pass
+  // while neither this transform nor the matrix above it changed; `changed` says whether it
+  // was worked out afresh, for the children.
+  const Matrix4& WorldUnder(const Matrix4& parentWorld, bool parentChanged, bool& changed) const;
+  const Matrix4& WorldAtTop(const Matrix4& ownWorld, bool& changed) const;
 
  private:
   Vector2 AnchorReference(const Rect& parentRect) const;
@@ -84,6 +92,9 @@ class RectTransform : public Component {
   mutable Vector2 anchoredPosition_{0, 0};
   mutable Vector2 lastApplied_{0, 0};
   mutable bool adopted_ = false;
+  // The layout pass's matrix and when it was worked out (Transform::ChangeClock; 0: never).
+  mutable Matrix4 world_{1.0f};
+  mutable std::uint64_t worldAt_ = 0;
 };
 
 }  // namespace engine

@@ -104,12 +104,12 @@ void UISystem::Run(Pass& pass) {
   for (Canvas* c : roots_) {
     Transform& t = c->transform();
     const bool hittable = c->renderMode == RenderMode::ScreenSpaceOverlay;
-    Walk(t, {}, Matrix4(1.0f), true, hittable, pass);
+    Walk(t, {}, Matrix4(1.0f), true, true, hittable, pass);
   }
 }
 
-void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld, bool isRoot,
-                    bool hittable, Pass& pass) {
+void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld,
+                    bool parentChanged, bool isRoot, bool hittable, Pass& pass) {
   GameObject& obj = t.gameObject();
   if (!obj.activeInHierarchy() || obj.destroyRequested()) return;
 
@@ -133,17 +133,22 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   if (!isRoot && canvas && !canvas->enabled()) return;
 
   Rect rect;
-  Matrix4 world;
+  // Most of the UI stands still from frame to frame: an element with a box keeps its matrix
+  // until it or something above it moves.
+  Matrix4 ownWorld;
+  const Matrix4* world = &ownWorld;
+  bool changed = true;
   if (isRoot) {
     canvas->ApplyScreen();
     rect = canvas->rect();
-    world = t.localToWorldMatrix();
+    ownWorld = t.localToWorldMatrix();
+    if (rt) world = &rt->WorldAtTop(ownWorld, changed);
+  } else if (rt) {
+    rt->ApplyLocalPosition(parentRect);
+    rect = rt->ComputeRect(parentRect);
+    world = &rt->WorldUnder(parentWorld, parentChanged, changed);
   } else {
-    if (rt) {
-      rt->ApplyLocalPosition(parentRect);
-      rect = rt->ComputeRect(parentRect);
-    }
-    world = parentWorld * t.localMatrix();
+    ownWorld = parentWorld * t.localMatrix();
   }
   const bool hasBox = rt || (isRoot && canvas->drivenByScreen());
 
@@ -164,7 +169,7 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
 
   if (pass.hitTest && hittable && hasTarget) {
     Vector2 local;
-    if (RectTransform::ScreenToLocal(world, pass.point, local) && rect.Contains(local)) {
+    if (RectTransform::ScreenToLocal(*world, pass.point, local) && rect.Contains(local)) {
       // Later in the walk is drawn later, so it is on top.
       for (const auto& up : obj.components()) {
         Component* c = up.get();
@@ -179,7 +184,9 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
     }
   }
 
-  for (Transform* child : t.children()) Walk(*child, rect, world, false, hittable, pass);
+  for (Transform* child : t.children()) {
+    Walk(*child, rect, *world, changed, false, hittable, pass);
+  }
 }
 
 // ---------------------------------------------------------------- the frame

@@ -85,8 +85,10 @@ class UISystem : public SceneSystem {
     void* ctx = nullptr;
   };
   void Run(Pass& pass);
-  void Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld, bool isRoot,
-            bool hittable, Pass& pass);
+  // `parentChanged`: the parent's matrix was worked out afresh in this pass (see
+  // RectTransform::WorldUnder).
+  void Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld, bool parentChanged,
+            bool isRoot, bool hittable, Pass& pass);
 
   std::vector<Canvas*> canvases_;  // enabled, in the order they were enabled
   std::vector<Canvas*> roots_;     // sorted for drawing; reused every pass
