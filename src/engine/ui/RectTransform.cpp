@@ -2,8 +2,6 @@
 // moves on the Transform folded back.
 #include "engine/ui/RectTransform.h"
 
-#include <cstring>
-
 #include <algorithm>
 #include <cmath>
 
@@ -81,23 +79,16 @@ void RectTransform::ApplyLocalPosition(const Rect& parentRect) const {
   lastApplied_ = p;
 }
 
-const Matrix4& RectTransform::WorldUnder(const Matrix4& parentWorld, bool parentChanged,
-                                         bool& changed) const {
+const Matrix4& RectTransform::WorldUnder(const Matrix4& parentWorld, std::uint64_t parentVersion,
+                                         std::uint64_t& version) const {
   const Transform& t = transform();
-  changed = parentChanged || worldAt_ == 0 || t.changeStamp() > worldAt_;
-  if (changed) {
+  if (version_ == 0 || parentVersion != parentVersion_ || t.changeStamp() > worldAt_) {
     world_ = parentWorld * t.localMatrix();
     worldAt_ = Transform::ChangeClock();
+    parentVersion_ = parentVersion;
+    version_ = NextLayoutVersion();
   }
-  return world_;
-}
-
-const Matrix4& RectTransform::WorldAtTop(const Matrix4& ownWorld, bool& changed) const {
-  changed = worldAt_ == 0 || std::memcmp(&ownWorld, &world_, sizeof(Matrix4)) != 0;
-  if (changed) {
-    world_ = ownWorld;
-    worldAt_ = Transform::ChangeClock();
-  }
+  version = version_;
   return world_;
 }
 

@@ -71,11 +71,14 @@ class RectTransform : public Component {
   // (zero-scale) matrix.
   static bool ScreenToLocal(const Matrix4& localToWorld, Vector2 screenPoint, Vector2& local);
   // The element's local-to-world matrix for the layout pass: parentWorld * the transform's
-  // local matrix, or, for a canvas at the top of the walk, `ownWorld`. Kept from the last pass
-  // while neither this transform nor the matrix above it changed; `changed` says whether it
-  // was worked out afresh, for the children.
-  const Matrix4& WorldUnder(const Matrix4& parentWorld, bool parentChanged, bool& changed) const;
-  const Matrix4& WorldAtTop(const Matrix4& ownWorld, bool& changed) const;
+  // local matrix, kept from the last pass while this transform has not changed and the matrix
+  // above is still the one it was worked out under. Every matrix the pass works out gets a new
+  // number from LayoutVersion() (`parentVersion` is the one above; `version` gets this one's),
+  // so an element skipped for a while (switched off, or moved to another parent) still sees
+  // that the matrix above is not the one it knew.
+  const Matrix4& WorldUnder(const Matrix4& parentWorld, std::uint64_t parentVersion,
+                            std::uint64_t& version) const;
+  static std::uint64_t NextLayoutVersion() { return ++layoutClock_; }
 
  private:
   Vector2 AnchorReference(const Rect& parentRect) const;
@@ -92,9 +95,13 @@ class RectTransform : public Component {
   mutable Vector2 anchoredPosition_{0, 0};
   mutable Vector2 lastApplied_{0, 0};
   mutable bool adopted_ = false;
-  // The layout pass's matrix and when it was worked out (Transform::ChangeClock; 0: never).
+  // The layout pass's matrix, when it was worked out (Transform::ChangeClock), the number of
+  // the matrix above it was worked out under and its own number (0: never worked out).
   mutable Matrix4 world_{1.0f};
   mutable std::uint64_t worldAt_ = 0;
+  mutable std::uint64_t parentVersion_ = 0;
+  mutable std::uint64_t version_ = 0;
+  static inline std::uint64_t layoutClock_ = 0;
 };
 
 }  // namespace engine

@@ -104,12 +104,12 @@ void UISystem::Run(Pass& pass) {
   for (Canvas* c : roots_) {
     Transform& t = c->transform();
     const bool hittable = c->renderMode == RenderMode::ScreenSpaceOverlay;
-    Walk(t, {}, Matrix4(1.0f), true, true, hittable, pass);
+    Walk(t, {}, Matrix4(1.0f), 0, true, hittable, pass);
   }
 }
 
 void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld,
-                    bool parentChanged, bool isRoot, bool hittable, Pass& pass) {
+                    std::uint64_t parentVersion, bool isRoot, bool hittable, Pass& pass) {
   GameObject& obj = t.gameObject();
   if (!obj.activeInHierarchy() || obj.destroyRequested()) return;
 
@@ -137,18 +137,19 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   // until it or something above it moves.
   Matrix4 ownWorld;
   const Matrix4* world = &ownWorld;
-  bool changed = true;
+  std::uint64_t version = 0;
   if (isRoot) {
     canvas->ApplyScreen();
     rect = canvas->rect();
     ownWorld = t.localToWorldMatrix();
-    if (rt) world = &rt->WorldAtTop(ownWorld, changed);
+    version = canvas->WorldVersion(ownWorld);
   } else if (rt) {
     rt->ApplyLocalPosition(parentRect);
     rect = rt->ComputeRect(parentRect);
-    world = &rt->WorldUnder(parentWorld, parentChanged, changed);
+    world = &rt->WorldUnder(parentWorld, parentVersion, version);
   } else {
     ownWorld = parentWorld * t.localMatrix();
+    version = RectTransform::NextLayoutVersion();  // worked out afresh on every pass
   }
   const bool hasBox = rt || (isRoot && canvas->drivenByScreen());
 
@@ -185,7 +186,7 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   }
 
   for (Transform* child : t.children()) {
-    Walk(*child, rect, *world, changed, false, hittable, pass);
+    Walk(*child, rect, *world, version, false, hittable, pass);
   }
 }
 

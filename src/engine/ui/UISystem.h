@@ -13,6 +13,7 @@
 // Hover highlight only shows for a mouse (no touches reported), as a finger has no hover.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -85,10 +86,9 @@ class UISystem : public SceneSystem {
     void* ctx = nullptr;
   };
   void Run(Pass& pass);
-  // `parentChanged`: the parent's matrix was worked out afresh in this pass (see
-  // RectTransform::WorldUnder).
-  void Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld, bool parentChanged,
-            bool isRoot, bool hittable, Pass& pass);
+  // `parentVersion`: the number of the parent's matrix (see RectTransform::WorldUnder).
+  void Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld,
+            std::uint64_t parentVersion, bool isRoot, bool hittable, Pass& pass);
 
   std::vector<Canvas*> canvases_;  // enabled, in the order they were enabled
   std::vector<Canvas*> roots_;     // sorted for drawing; reused every pass

@@ -176,7 +176,8 @@ TEST_F(Buttons, TapsFollowAButtonWhosePanelMovesScalesOrTurns) {
   // lower left corner.
   int clicks = 0;
   engine::GameObject& panel = Box("Panel", {500, 500}, {400, 400});
-  MakeButton("Button", {100, 100}, clicks, &panel.transform());
+  engine::GameObject& button =
+      MakeButton("Button", {100, 100}, clicks, &panel.transform())->gameObject();
   struct Step {
     const char* change;
     std::function<void()> apply;
@@ -202,6 +203,15 @@ TEST_F(Buttons, TapsFollowAButtonWhosePanelMovesScalesOrTurns) {
        },
        {650, 450},
        {750, 550}},
+      {"moved while the button was off",
+       [&] {
+         button.SetActive(false);
+         panel.GetComponent<engine::RectTransform>()->SetAnchoredPosition({500, 500});
+         scene->Tick(kDt);
+         button.SetActive(true);
+       },
+       {750, 550},
+       {550, 550}},
   };
   for (const Step& step : steps) {
     step.apply();
