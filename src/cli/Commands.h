@@ -44,6 +44,10 @@ struct FrontEndHooks {
   bool present() const { return play && screenshot && frameBench && noDisplayHelp; }
 };
 
+// `save info`, `save export [OUT|-]` and `save import IN|-`: the player's save shown, carried
+// away as one line of text and brought back (SaveCommands.cpp).
+void AddSaveCommands(CommandLine& commandLine);
+
 // `play`, `screenshot OUT.png` and `framebench` (FrontEndCommands.cpp).
 void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks);
 

@@ -7,7 +7,6 @@
 //                        ufo waiting S|flying S|hidden
 //                      (S: the seconds left of the phase as the countdown holds them; "frozen"
 //                      and "hidden": no rewarded video is ready, so nothing counts or flies)
-//   rewards detect     takes up the current world's minute reward as a world switch does
 //   rewards ufo-point  prints "point UFO=X Y", where the UFO is on the screen in whole pixels
 //                      from the bottom left, for a `touch` there
 //   rewards payouts    the park's payout labels since the last call, by text, in the order
@@ -37,7 +36,7 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "rewards [detect|ufo-point|payouts]";
+constexpr const char* kUsage = "rewards [ufo-point|payouts]";
 
 CountdownTimeController& Countdown() {
   if (!CountdownTimeController::Instances) Fail("the scene has no minute reward");
@@ -97,9 +96,7 @@ void RegisterRewardsCommands(ScenarioRunner& runner) {
       return;
     }
     const std::string& verb = a[1];
-    if (verb == "detect") {
-      Countdown().DetectionTimer();
-    } else if (verb == "ufo-point") {
+    if (verb == "ufo-point") {
       engine::GameObject& ufo = UFOObject();
       auto* rect = ufo.GetComponent<engine::RectTransform>();
       if (!rect) Fail("the UFO has no RectTransform");

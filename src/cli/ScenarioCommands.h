@@ -44,7 +44,7 @@ void RegisterCameraCommands(ScenarioRunner& runner);
 void RegisterCityCommands(ScenarioRunner& runner);
 // panel, vibrations (PanelCommands.cpp).
 void RegisterPanelCommands(ScenarioRunner& runner);
-// rewards [detect|ufo-point|payouts] (RewardsCommands.cpp).
+// rewards [ufo-point|payouts] (RewardsCommands.cpp).
 void RegisterRewardsCommands(ScenarioRunner& runner);
 // flights, flight AMOUNT, safearea, device MODEL WxH (PresentationCommands.cpp).
 void RegisterPresentationCommands(ScenarioRunner& runner);

@@ -51,7 +51,12 @@
 #include "game/city/VenueUpLvManager.h"
 #include "game/economy/MainPanelController.h"
 #include "game/frame/SaveKeys.h"
+#include "game/panel/MainPanel.h"
+#include "game/presentation/AnimationEventsUtils.h"
 #include "game/presentation/HapticFeedbackController.h"
+#include "game/presentation/ParricleSystemUtils.h"
+#include "game/presentation/PlayPS.h"
+#include "game/presentation/Shake.h"
 
 namespace scene {
 namespace {
@@ -131,10 +136,13 @@ constexpr float kLabelCharacterSize = 0.2f;
 const Color kLabelColor = Color::FromBytes(255, 226, 70);
 const Color kLabelShadow = Color::FromBytes(60, 40, 10, 200);
 const Vector3 kLabelShadowOffset{0.06f, -0.06f, 0.06f};
+// An ornament's price that the player cannot pay shakes sideways for a moment.
+constexpr float kPriceShakeSeconds = 0.4f;
+constexpr Vector3 kPriceShakeStrength{14, 0, 0};
+constexpr int kPriceShakeVibrato = 20;
 
 // Pickup effects: a puff of the piece's colour at the vehicle's brushes.
 const Vector3 kPickupOffset{0.9f, 0.4f, 0};
-constexpr float kPickupLife = 1.5f;  // removed after this, long after the puff is over
 
 // Ornaments stand on the promenade, spread along it; the venue stand has its own gap.
 constexpr float kOrnamentFirstX = -79.0f;
@@ -355,7 +363,8 @@ const engine::Template& PickupTemplate(engine::TemplateLibrary& lib, int kind) {
         ps->main.startSpeed = 3.0f;
         ps->main.startLifetime = 0.5f;
         ps->main.maxParticles = 10;
-        root.scene().Destroy(&root, kPickupLife);
+        // The puff is gone with its object once it has played.
+        root.AddComponent<ParricleSystemUtils>();
       });
   return lib.Add(std::string("City/Pickup/garbage_") + std::to_string(kind + 1), std::move(tmpl));
 }
@@ -365,6 +374,7 @@ const engine::Template& NumberTemplate(engine::TemplateLibrary& lib) {
     root.transform().SetLocalPosition(kLabelOffset);
     auto* animator = root.AddComponent<engine::Animator>();
     animator->AddState({"Number", kLabelLife, false, "", {{kLabelLife, "DestroyEvents"}}});
+    root.AddComponent<AnimationEventsUtils>();
     auto* label = root.AddComponent<PayoutLabel>();
     label->rise = {0, kLabelRise, 0};
     label->riseTime = kLabelLife;
@@ -537,7 +547,10 @@ const engine::Template& BlockTemplate(engine::TemplateLibrary& lib, int world, i
     mood.main.startSpeed = 0.6f;
     mood.main.startSize = 0.6f;
     mood.main.maxParticles = 1;
-    mood.gameObject().AddComponent<engine::ParticleSystemRenderer>();
+    auto* moodLook = mood.gameObject().AddComponent<engine::ParticleSystemRenderer>();
+    auto* moodPlay = figure.AddComponent<PlayPS>();
+    moodPlay->ps = &mood;
+    moodPlay->systemRenderer = moodLook;
 
     // The garbage on the lane.
     const auto pieces = PiecesOf(design);
@@ -994,6 +1007,12 @@ void BuildRows(Scene& s, GameObject& content) {
     engine::Button* buy = nullptr;
     GameObject& row = Row(s, content, i, recipes[i].title, recipes[i].accent, lv, price, buy,
                           OrnamentalName(recipes[i].kind), "BuyBtn", "Buy");
+    // The price jolts sideways when the player cannot pay it.
+    auto* shake = price->gameObject().AddComponent<Shake>();
+    shake->shakeType = ShakeType::POSITION;
+    shake->duration = kPriceShakeSeconds;
+    shake->strength = kPriceShakeStrength;
+    shake->vibrato = kPriceShakeVibrato;
     auto* item = row.AddComponent<OrnamentalItem>();
     item->OrnamentalType = recipes[i].kind;
     item->NoColor = {"NoColor", {0.55f, 0.55f, 0.55f, 1}, "", engine::Surface::Greyed};
@@ -1020,15 +1039,10 @@ void BuildRows(Scene& s, GameObject& content) {
   });
 }
 
-// What the main panel's city boost does: a strong pulse if the player allows vibration, then the
-// tap boost.
+// The city boost button is the main panel's: a strong pulse if the player allows vibration,
+// then the tap boost.
 void BoostTap() {
-  if (engine::Services::Save().GetString(SaveKeys::IsVibrationOnOff, "on") == "on") {
-    HapticFeedbackController::Instances().AndroidHapticFeedbacks(AndroidFeedbackType::Strong);
-  }
-  if (CitysTimeCountDown::Instances) {
-    CitysTimeCountDown::Instances->StartCarsSpeedOpen(fireworksType::white);
-  }
+  if (MainPanel::Instance) MainPanel::Instance->AllCarsSpeedOpen();
 }
 
 void BuildUi(Scene& s, GameObject& uiRoot, CityParts& parts) {

@@ -4,6 +4,7 @@
 #include "scene/CoinFlightsBuilder.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -42,7 +43,7 @@ constexpr float kMatchWidthOrHeight = 0.5f;
 // A coin at full size; a flight shows them at 0.2 to 0.5 of it.
 constexpr Vector2 kCoinSize{150, 150};
 constexpr float kCoinFaceShare = 0.72f;
-constexpr int kCoinMarkFontSize = 90;
+constexpr float kCoinMarkShare = 0.6f;
 const Color kCoinGold = Color::FromBytes(246, 176, 20);
 const Color kCoinFace = Color::FromBytes(255, 214, 64);
 const Color kCoinMark = Color::FromBytes(214, 132, 0);
@@ -55,13 +56,10 @@ constexpr SpeedParam kTranslate{800, 2500, 0.25f, 2};
 constexpr SpeedParam kSteer{5, 20, 0.25f, 2};
 constexpr SpeedParam kSpin{180, 540, 0.25f, 2};
 
-// The counter, along the top edge of a panel without a slot for it.
-constexpr Vector2 kCounterSize{520, 110};
-constexpr float kCounterTopMargin = 36;
-constexpr float kIconSize = 92;
-constexpr float kIconInset = 14;
-constexpr float kTextLeft = kIconInset * 2 + kIconSize;
-constexpr int kCoinsFontSize = 58;
+// The counter in its slot: the coin a few units inside the slot's height, the number beside it.
+constexpr float kIconInset = 5;
+constexpr float kTextGap = 14;
+constexpr float kCoinsFontShare = 0.62f;  // of the slot's height
 const Color kCounterBack{0.10f, 0.16f, 0.26f, 0.85f};
 const Color kCoinsTextColor{1, 1, 1, 1};
 // A quick jolt of the coin, when something asks the counter to shake.
@@ -94,23 +92,27 @@ engine::Image& Disc(Scene& s, GameObject& parent, const char* name, Vector2 size
   return *image;
 }
 
-// One coin: a gold disc, a lighter face and its mark.
-void BuildCoin(GameObject& root) {
+// A coin's look on `root` (which has its rect): a gold disc, a lighter face and its mark.
+void CoinLook(GameObject& root, float size) {
   Scene& s = root.scene();
-  Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCoinSize);
   auto* rim = root.AddComponent<engine::Image>();
   rim->sprite = kCircle;
   rim->color = kCoinGold;
   rim->raycastTarget = false;
-  Disc(s, root, "Face", kCoinSize * kCoinFaceShare, kCoinFace);
+  Disc(s, root, "Face", Vector2(size, size) * kCoinFaceShare, kCoinFace);
   GameObject& mark = s.CreateObject("Mark", &root.transform());
   Rect(mark, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* text = mark.AddComponent<engine::Text>();
   text->text = "$";
-  text->fontSize = kCoinMarkFontSize;
+  text->fontSize = static_cast<int>(size * kCoinMarkShare);
   text->alignment = engine::TextAnchor::MiddleCenter;
   text->color = kCoinMark;
   text->raycastTarget = false;
+}
+
+void BuildCoin(GameObject& root) {
+  Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCoinSize);
+  CoinLook(root, kCoinSize.x);
 }
 
 // The flight object: a screen canvas of its own over everything, and the pool's coin.
@@ -157,26 +159,24 @@ void BuildCoinFlights(Scene& s, engine::TemplateLibrary& templates, Controller& 
   end.transform().SetPosition(kCoinsEndPoint);
 }
 
-GameObject& BuildCoinCounter(Scene& s, GameObject& panel) {
-  engine::Transform* slot = panel.transform().Find("TopBar/CoinsSlot");
-  GameObject& counter = s.CreateObject("CoinsCounter", slot ? slot : &panel.transform());
-  if (slot) {
-    Rect(counter, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  } else {
-    Rect(counter, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kCounterTopMargin}, kCounterSize);
+GameObject& BuildCoinCounter(Scene& s, GameObject& slot) {
+  auto* slotRect = slot.GetComponent<engine::RectTransform>();
+  if (!slotRect) {
+    throw std::logic_error("BuildCoinCounter: the slot '" + slot.name +
+                           "' has no RectTransform; give it the counter's box");
   }
+  const float height = slotRect->sizeDelta().y;
+  const float iconSize = height - 2 * kIconInset;
+  GameObject& counter = s.CreateObject("CoinsCounter", &slot.transform());
+  Rect(counter, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* back = counter.AddComponent<engine::Image>();
   back->sprite = "rounded";
   back->color = kCounterBack;
 
   GameObject& icon = s.CreateObject("CoinsIcon", &counter.transform());
-  Rect(icon, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kIconInset + kIconSize / 2, 0},
-       {kIconSize, kIconSize});
-  auto* rim = icon.AddComponent<engine::Image>();
-  rim->sprite = kCircle;
-  rim->color = kCoinGold;
-  rim->raycastTarget = false;
-  Disc(s, icon, "Face", Vector2(kIconSize, kIconSize) * kCoinFaceShare, kCoinFace);
+  Rect(icon, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kIconInset + iconSize / 2, 0},
+       {iconSize, iconSize});
+  CoinLook(icon, iconSize);
   auto* shake = icon.AddComponent<Shake>();
   shake->shakeType = ShakeType::SCALE;
   shake->duration = kIconShakeSeconds;
@@ -189,10 +189,10 @@ GameObject& BuildCoinCounter(Scene& s, GameObject& panel) {
   // Pivot on its left edge, so the swell grows away from the coin.
   Rect(number, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
   auto& rt = *number.GetComponent<engine::RectTransform>();
-  rt.SetOffsetMin({kTextLeft, 0});
-  rt.SetOffsetMax({-kIconInset, 0});
+  rt.SetOffsetMin({kIconInset + iconSize + kTextGap, 0});
+  rt.SetOffsetMax({-kTextGap, 0});
   auto* text = number.AddComponent<engine::Text>();
-  text->fontSize = kCoinsFontSize;
+  text->fontSize = static_cast<int>(height * kCoinsFontShare);
   text->alignment = engine::TextAnchor::MiddleLeft;
   text->color = kCoinsTextColor;
   text->raycastTarget = false;

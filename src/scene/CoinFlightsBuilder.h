@@ -18,12 +18,12 @@ namespace scene {
 // template as its CurrencyAnim, and puts "CoinsEndPoint" over the park's tram stop.
 void BuildCoinFlights(engine::Scene& s, engine::TemplateLibrary& templates, Controller& controller);
 
-// Builds the coin counter into the main panel, in its "CoinsSlot" when the panel has one and
-// along the panel's top edge otherwise:
+// Builds the coin counter filling `slot` (the main panel's "CoinsSlot" in its top bar), the coin
+// as tall as the slot:
 //   CoinsCounter      the pill behind the counter
-//     CoinsIcon       the coin (CoinsAnimTarget, Shake)
+//     CoinsIcon       the coin (CoinsAnimTarget, Shake), with its Face and Mark
 //     CoinsText       the balance (Text, CoinsText)
 // Returns the CoinsCounter object.
-engine::GameObject& BuildCoinCounter(engine::Scene& s, engine::GameObject& panel);
+engine::GameObject& BuildCoinCounter(engine::Scene& s, engine::GameObject& slot);
 
 }  // namespace scene

@@ -17,8 +17,8 @@
 #include "scene/CoinFlightsBuilder.h"
 #include "scene/MainPanelBuilder.h"
 #include "scene/ParkBuilder.h"
-#include "scene/WorldRootsBuilder.h"
 #include "scene/RewardsBuilder.h"
+#include "scene/WorldRootsBuilder.h"
 
 namespace scene {
 
@@ -36,7 +36,6 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   auto* controller = game.AddComponent<Controller>();
   controller->UIRoot = &ui;
   engine::GameObject& panel = BuildMainPanel(s, ui);
-  BuildCoinCounter(s, panel);
   BuildPark(s, templates);
   BuildCity(s, templates, &ui);
   BuildWorldRoots(s);

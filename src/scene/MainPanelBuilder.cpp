@@ -26,7 +26,9 @@
 #include "game/panel/OfflineRewardPopUp.h"
 #include "game/panel/SettingPopUp.h"
 #include "game/platform/IsVedioReady.h"
+#include "game/presentation/SafeAreaStretch.h"
 #include "game/presentation/ScenesManager.h"
+#include "scene/CoinFlightsBuilder.h"
 #include "scene/WorldLooks.h"
 
 namespace scene {
@@ -306,9 +308,10 @@ void TopBar(Scene& s, GameObject& root, MainPanel& panel) {
 
   LevelUpButton(s, bar, panel);
 
-  // The coin counter's place; the counter itself comes with the coin flights.
+  // The coin counter, where flying coins land.
   GameObject& coins = Node(s, bar, "CoinsSlot");
   Box(coins, {0, 1}, {0, 1}, {kEdge, kRow2Y}, kCoinsSlotSize);
+  BuildCoinCounter(s, coins);
 
   GameObject& plate = Node(s, bar, "WorldPlate");
   Box(plate, {1, 1}, {1, 1}, {-kEdge, kRow2Y}, kWorldCaptionSize);
@@ -421,6 +424,9 @@ Popup MakePopup(Scene& s, GameObject& panelObj, const char* field, const char* t
   GameObject& root = Node(s, panelObj, field);
   Fill(root);
   Picture(root, kDim);
+  // On a notched phone the dimmer reaches behind the notch and the home bar, past the panel's
+  // inset area.
+  root.AddComponent<SafeAreaStretch>();
 
   GameObject& card = Node(s, root, "Card");
   Box(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cardSize);

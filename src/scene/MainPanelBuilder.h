@@ -14,7 +14,8 @@ namespace scene {
 //   MainPanel                        Canvas, CanvasScaler, MainPanel
 //     TopBar                         the level badge (Lv), the level-up bar (ProcessBar with
 //                                    ProcessFill and ProcessText), LvUpButton (Label, Highlight),
-//                                    the coin counter's slot (CoinsSlot) and the world's caption
+//                                    the coin counter (CoinsSlot/CoinsCounter with CoinsIcon and
+//                                    CoinsText) and the world's caption
 //     LeftButtons                    round buttons, one every 170 units down from the top:
 //                                    ChangeScenarBtn, OrnamentalBtn (each Label, RedPoint),
 //                                    SettingBtn

@@ -51,22 +51,29 @@ constexpr int kMinuteReward15Slot = 2;
 constexpr int kSpeedRewardSlot = 3;
 constexpr int kColumnSlots = 4;
 
-// Any sprite name draws a button with rounded corners.
-constexpr const char* kRoundSprite = "RoundButton";
+// The column's buttons are round, like the rest of the panel's side buttons; the label and the
+// UFO's parts are boxes with rounded corners (any other sprite name).
+constexpr const char* kCircleSprite = "circle";
+constexpr const char* kRoundedSprite = "RoundBox";
 const Color kMinute5Color = Color::FromBytes(255, 176, 32);
 const Color kMinute15Color = Color::FromBytes(196, 84, 232);
 const Color kSpeedColor = Color::FromBytes(40, 150, 255);
 const Color kLabelColor{1, 1, 1, 1};
-constexpr int kTitleFontSize = 54;
-constexpr int kCaptionFontSize = 26;
-constexpr float kTitleY = 22;
-constexpr float kCaptionY = -42;
-constexpr Vector2 kTextSize{146, 60};
+constexpr int kTitleFontSize = 52;
+constexpr int kCaptionFontSize = 22;
+constexpr float kTitleY = 18;
+constexpr float kCaptionY = -36;
+constexpr Vector2 kTextSize{130, 52};
 
-// The speed offer's draining image: a pale wipe over the whole button.
-const Color kProcessColor{1, 1, 1, 0.35f};
-constexpr int kSpeedTitleFontSize = 36;
-constexpr int kSpeedCaptionFontSize = 28;
+// The speed offer's draining image: a bar across the foot of the button, over its track.
+const Color kProcessColor{1, 1, 1, 0.9f};
+const Color kProcessTrackColor{0, 0, 0, 0.3f};
+constexpr Vector2 kProcessSize{92, 12};
+constexpr float kProcessY = -52;
+constexpr int kSpeedTitleFontSize = 34;
+constexpr int kSpeedCaptionFontSize = 24;
+constexpr float kSpeedTitleY = 22;
+constexpr float kSpeedCaptionY = -20;
 
 // The minute countdown label, to the left of the 5-minute offer.
 constexpr Vector2 kTimerSize{150, 62};
@@ -135,10 +142,10 @@ engine::Text& Label(Scene& s, GameObject& parent, const char* name, const char* 
   return *t;
 }
 
-engine::Image& Picture(GameObject& obj, const Color& color, bool rounded) {
+engine::Image& Picture(GameObject& obj, const Color& color, const char* sprite) {
   auto* image = obj.AddComponent<engine::Image>();
   image->color = color;
-  if (rounded) image->sprite = kRoundSprite;
+  image->sprite = sprite;
   return *image;
 }
 
@@ -175,7 +182,7 @@ engine::Button& ButtonOn(GameObject& obj, engine::Image& look) {
 GameObject& MinuteOffer(Scene& s, GameObject& column, const char* name, int slot,
                         const Color& color, const char* startState) {
   GameObject& obj = Slot(s, column, name, slot);
-  ButtonOn(obj, Picture(obj, color, true));
+  ButtonOn(obj, Picture(obj, color, kCircleSprite));
   InOut(obj, startState);
   Label(s, obj, "Title", "x2", kTitleY, kTitleFontSize);
   Label(s, obj, "Caption", "", kCaptionY, kCaptionFontSize);
@@ -214,15 +221,15 @@ GameObject& BuildUFO(Scene& s, GameObject& uiRoot, GameObject*& canvasOut) {
 
   GameObject& ufo = s.CreateObject("UFO", &area.transform());
   Rect(ufo, {0.5f, 0.5f}, {0.5f, 0.5f}, kUFOSize, {kFlightStart.x, kFlightStart.y});
-  engine::Image& hull = Picture(ufo, kHullColor, true);
+  engine::Image& hull = Picture(ufo, kHullColor, kRoundedSprite);
   ButtonOn(ufo, hull);
   GameObject& dome = s.CreateObject("Dome", &ufo.transform());
   Rect(dome, {0.5f, 0.5f}, {0.5f, 0.5f}, kDomeSize, {0, kDomeY});
-  Picture(dome, kDomeColor, true);
+  Picture(dome, kDomeColor, kRoundedSprite);
   for (std::size_t i = 0; i < kLightX.size(); ++i) {
     GameObject& light = s.CreateObject("Light" + std::to_string(i + 1), &ufo.transform());
     Rect(light, {0.5f, 0.5f}, {0.5f, 0.5f}, kLightSize, {kLightX[i], kLightY});
-    Picture(light, kLightColor, true);
+    Picture(light, kLightColor, kCircleSprite);
   }
 
   auto* path = ufo.AddComponent<engine::PathTween>();
@@ -266,22 +273,25 @@ GameObject& BuildRewards(Scene& s, GameObject& uiRoot, GameObject& panel) {
   WireMinuteOffer(five, TimeType::FiveMinutes);
 
   GameObject& speed = Slot(s, column, "SpeedRewardButton", kSpeedRewardSlot);
-  engine::Button& speedButton = ButtonOn(speed, Picture(speed, kSpeedColor, true));
+  engine::Button& speedButton = ButtonOn(speed, Picture(speed, kSpeedColor, kCircleSprite));
+  Label(s, speed, "Title", "Speed", kSpeedTitleY, kSpeedTitleFontSize);
+  Label(s, speed, "Caption", "60 s", kSpeedCaptionY, kSpeedCaptionFontSize);
+  GameObject& track = s.CreateObject("ProcessTrack", &speed.transform());
+  Rect(track, {0.5f, 0.5f}, {0.5f, 0.5f}, kProcessSize, {0, kProcessY});
+  Picture(track, kProcessTrackColor, kRoundedSprite).raycastTarget = false;
   GameObject& process = s.CreateObject("Process", &speed.transform());
-  Rect(process, {0.5f, 0.5f}, {0.5f, 0.5f}, kSlotSize, {0, 0});
-  engine::Image& processImg = Picture(process, kProcessColor, false);
+  Rect(process, {0.5f, 0.5f}, {0.5f, 0.5f}, kProcessSize, {0, kProcessY});
+  engine::Image& processImg = Picture(process, kProcessColor, "");
   processImg.type = engine::Image::Type::Filled;
-  processImg.fillMethod = engine::Image::FillMethod::Radial360;
+  processImg.fillMethod = engine::Image::FillMethod::Horizontal;
   processImg.raycastTarget = false;
-  Label(s, speed, "Title", "Speed", kTitleY, kSpeedTitleFontSize);
-  Label(s, speed, "Caption", "60 s", kCaptionY, kSpeedCaptionFontSize);
   speed.SetActive(false);
 
   GameObject& timerObj = s.CreateObject("Timer", &column.transform());
   Rect(timerObj, {0.5f, 1}, {1, 0.5f}, kTimerSize,
        {-kSlotSize.x / 2 - kTimerGap,
         -kSlotStep * static_cast<float>(kMinuteReward5Slot) - kSlotSize.y / 2});
-  Picture(timerObj, kTimerColor, true).raycastTarget = false;
+  Picture(timerObj, kTimerColor, kRoundedSprite).raycastTarget = false;
   InOut(timerObj, "Out");
   GameObject& label = s.CreateObject("TimerText", &timerObj.transform());
   Rect(label, {0.5f, 0.5f}, {0.5f, 0.5f}, kTimerSize, {0, 0});

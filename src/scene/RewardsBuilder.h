@@ -16,8 +16,8 @@ namespace scene {
 //       RightButtons               the right column (made here if the panel has none)
 //         MinuteReward5            slot 1: Image, Button, Animator (In, Out), InOutPose,
 //         MinuteReward15           slot 2:   TimerMinuteReward; children Title, Caption (Text)
-//         SpeedRewardButton        slot 3, hidden until offered: Image, Button;
-//                                  children Process (filled Image), Title, Caption
+//         SpeedRewardButton        slot 3, hidden until offered: Image, Button; children
+//                                  Title, Caption, ProcessTrack, Process (filled Image)
 //         Timer                    the countdown label beside slot 1: Image, Animator,
 //                                  InOutPose, Timer; child TimerText (Text)
 //       CoinsAnimPoint             where reward coin flights start (made here if missing)

@@ -1,8 +1,14 @@
 // The coin counter, coin flights and screen fitting scenarios (tests/scenarios/coins.scn and
-// safearea.scn): the counter stops on exactly the balance's text, flights never hold more than
-// the pool's 50 coins and all of them land; a notched phone's panel grows by 440 and sits in
-// "SafeArea", a 16:9 desktop's does not; bad lines say what is wrong.
+// safearea.scn): the counter stops on exactly the balance's text, a level-up's flight never holds
+// more than the pool's 50 coins and all of them land, the tram's coin-up labels come and go; a
+// notched phone's panel grows by 440 and sits in "SafeArea", a 16:9 desktop's does not; bad
+// lines say what is wrong.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/Scenario.h"
 
@@ -14,10 +20,21 @@ TEST(PresentationScenario, TheCounterStopsOnTheBalanceAndEveryCoinLands) {
   EXPECT_TRUE(r.Has("@CoinsText=0.00")) << r.out;
   EXPECT_TRUE(r.Has("@CoinsText=250.00K"));
   EXPECT_TRUE(r.Has("Coins=250 TempCoins=0"));
-  EXPECT_TRUE(r.Has("@CoinsText=1.50M"));
-  EXPECT_TRUE(r.Has("coins 25 labels 0"));
-  EXPECT_TRUE(r.Has("coins 50 labels 0")) << "three flights at once hold the whole pool";
-  EXPECT_EQ(r.out.substr(r.out.rfind("coins ")), "coins 0 labels 0\n") << "every coin landed";
+  // The level-up's reward, counted up to exactly the balance's text.
+  EXPECT_TRUE(r.Has("@CoinsText=274.00K"));
+  EXPECT_TRUE(r.Has("Coins=274 TempCoins=0"));
+  std::vector<std::string> flights;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("coins ", 0) == 0) flights.push_back(line);
+  }
+  ASSERT_GE(flights.size(), 4u) << r.out;
+  EXPECT_EQ(flights[0], "coins 25 labels 0") << "a level-up's flight";
+  EXPECT_EQ(flights[1], "coins 50 labels 0") << "three at once hold the whole pool, no more";
+  EXPECT_EQ(flights[2], "coins 0 labels 0") << "every coin landed";
+  // The tram's four "x2" labels while the minute reward runs, and then they are gone.
+  EXPECT_NE(std::find(flights.begin(), flights.end(), "coins 0 labels 4"), flights.end());
+  EXPECT_EQ(flights.back(), "coins 0 labels 0");
 }
 
 TEST(PresentationScenario, ANotchedPhonesPanelGrowsAndSitsInTheSafeArea) {

@@ -49,13 +49,14 @@ TEST(RewardsScenario, MinuteRewardDoublesForItsTimeStacksAndKeepsEachWorldsTime)
   EXPECT_EQ(plain.find("+4.00K"), std::string::npos) << plain;
   // 5 and 15 together: -1 + 300 - 10 - 15 (the second video) + 900.
   EXPECT_TRUE(r.Has("minute World_1 left 1174 five used fifteen used"));
-  // World 2 left at 200 s and found at 200 s two game hours later, then counting on.
-  auto left = out.find("minute World_2 left 200 five used fifteen free\ndouble on\n");
+  // World 2 left at 200 s through the world popup, found at 200 s two game hours later, and
+  // the first tick there reads 3:20.
+  auto left = out.find("MinuteReward_World_2=200\n");
   ASSERT_NE(left, std::string::npos);
-  EXPECT_NE(out.find("minute World_2 left 200 five used fifteen free\ndouble on\n", left + 1),
-            std::string::npos);
-  EXPECT_TRUE(r.Has("minute World_2 left 199 five used fifteen free"));
-  EXPECT_TRUE(r.Has("@TimerText=3:20"));
+  auto back = out.find("minute World_2 left 200 five used fifteen free\ndouble on\n", left);
+  ASSERT_NE(back, std::string::npos);
+  EXPECT_NE(out.find("minute World_2 left 199 five used fifteen free", back), std::string::npos);
+  EXPECT_NE(out.find("@TimerText=3:20", back), std::string::npos);
 }
 
 TEST(RewardsScenario, SpeedRewardOffersAt51sBoostsFor61TicksAndFreezesWithoutVideos) {
@@ -74,7 +75,14 @@ TEST(RewardsScenario, SpeedRewardOffersAt51sBoostsFor61TicksAndFreezesWithoutVid
   EXPECT_NE(out.find("speed waiting 50\n", zero), std::string::npos);
   // No video for 20 s: frozen, nothing offered; back, it counts on from where it stood.
   EXPECT_NE(out.find("speed frozen\nufo hidden\nSpeedRewardButton (inactive)"), std::string::npos);
-  EXPECT_TRUE(r.Has("speed offer 20"));
+  EXPECT_TRUE(r.Has("speed offer 19"));
+  // The city's tap boost: fast with a video ready; without one it is over in its own frame.
+  auto ready = out.find("speed waiting 50\n");
+  ASSERT_NE(ready, std::string::npos);
+  EXPECT_NE(out.find("\nvehicle tools 1 speed 3.5\n", ready), std::string::npos);
+  auto none = out.find("speed frozen\nufo hidden\nblocks");
+  ASSERT_NE(none, std::string::npos);
+  EXPECT_EQ(LineAfter(out.substr(none), "blocks"), "vehicle tools 1 speed 2");
   // The offer closed early pays nothing: one speed reward event in the whole run.
   auto first = out.find("event rewardvideo_speed");
   ASSERT_NE(first, std::string::npos);
@@ -118,10 +126,10 @@ TEST(RewardsScenario, UFOFliesAt31sPaysItsLevelRewardOnceAndLosesWhatWasNotWatch
 }
 
 TEST(RewardsScenario, BadRewardsLinesSayWhatIsWrong) {
-  for (const char* script : {"rewards jackpot\n", "rewards detect now\n"}) {
+  for (const char* script : {"rewards jackpot\n", "rewards payouts now\n"}) {
     auto r = testsupport::RunScenarioText(script, "t.scn");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.rfind("t.scn:1: usage: rewards [detect|ufo-point|payouts]", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("t.scn:1: usage: rewards [ufo-point|payouts]", 0), 0u) << r.err;
   }
 }
 

@@ -3,6 +3,9 @@
 
 namespace engine {
 
+const char* const kSaveInUseText =
+    "The game is already running (or another program is using your saved game).";
+
 const char* SaveOpenStatusName(SaveOpenStatus status) {
   switch (status) {
     case SaveOpenStatus::Opened:

@@ -20,6 +20,11 @@ enum class SaveOpenStatus {
 
 const char* SaveOpenStatusName(SaveOpenStatus status);
 
+// What the player is told first when another running game holds the save: the game says it
+// when it starts on a held save, and every other program that would change the save (a save
+// import) says the same.
+extern const char* const kSaveInUseText;
+
 struct SaveOpenReport {
   SaveOpenStatus status = SaveOpenStatus::Opened;
   std::filesystem::path path;          // the save file

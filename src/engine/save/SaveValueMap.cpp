@@ -56,8 +56,7 @@ void SaveValueMap::SetFloat(std::string_view key, float value, bool dirty) {
   bool created = false;
   Item& item = Slot(key, created);
   Value& slot = item.second;
-  if (!created && slot.type == SaveType::Float &&
-      std::bit_cast<std::uint32_t>(slot.f) == std::bit_cast<std::uint32_t>(value)) {
+  if (!created && slot.type == SaveType::Float && FloatBits(slot.f) == FloatBits(value)) {
     return;
   }
   slot.type = SaveType::Float;
@@ -92,6 +91,14 @@ void SaveValueMap::ClearDirty() {
 void SaveValueMap::Clear() {
   dirty_.clear();
   values_.clear();
+}
+
+std::uint32_t SaveValueMap::FloatBits(float value) {
+  return std::bit_cast<std::uint32_t>(value);
+}
+
+float SaveValueMap::FloatFromBits(std::uint32_t bits) {
+  return std::bit_cast<float>(bits);
 }
 
 std::string SaveValueMap::ValueText(const Value& value) {

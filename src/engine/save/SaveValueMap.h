@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -48,12 +49,22 @@ class SaveValueMap {
   std::vector<std::string> DirtyKeys() const;  // sorted
   void ClearDirty();
 
+  // Calls fn(key, value) for every key, in increasing byte order of the keys.
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (const auto& [key, value] : values_) fn(key, value);
+  }
+
   std::size_t Size() const { return values_.size(); }
   void Clear();
   std::vector<SaveEntry> Dump() const;
   // The value as Dump() shows it: "12", "3.5" (the shortest text that reads back to the same
   // float), or the text itself.
   static std::string ValueText(const Value& value);
+  // A float's 32 bits and back: how floats are compared and carried exactly, NaN and -0
+  // included.
+  static std::uint32_t FloatBits(float value);
+  static float FloatFromBits(std::uint32_t bits);
 
  private:
   // The entry for `key`, created if absent; `created` tells whether it was.

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -319,7 +321,8 @@ class SqliteSaveStore::Db {
   bool Prepare(std::string& error) {
     if (begin_.Prepare(db_, "BEGIN") != SQLITE_OK || commit_.Prepare(db_, "COMMIT") != SQLITE_OK ||
         rollback_.Prepare(db_, "ROLLBACK") != SQLITE_OK ||
-        upsert_.Prepare(db_, kUpsert) != SQLITE_OK) {
+        upsert_.Prepare(db_, kUpsert) != SQLITE_OK ||
+        deleteAll_.Prepare(db_, "DELETE FROM prefs") != SQLITE_OK) {
       error = sqlite3_errmsg(db_);
       return false;
     }
@@ -328,10 +331,27 @@ class SqliteSaveStore::Db {
 
   // Writes every dirty key of `values` in one transaction; on failure rolls it back.
   bool Write(const SaveValueMap& values, std::string& error) {
+    return Transaction(false, error, [&](auto&& row) { values.ForEachDirty(row); });
+  }
+
+  // Deletes every row and writes every key of `values`, in one transaction.
+  bool Replace(const SaveValueMap& values, std::string& error) {
+    return Transaction(true, error, [&](auto&& row) { values.ForEach(row); });
+  }
+
+ private:
+  // One transaction: every row first deleted if `clear`, then each row `forEach` hands over
+  // upserted. On failure it is rolled back.
+  template <class ForEach>
+  bool Transaction(bool clear, std::string& error, ForEach&& forEach) {
     int rc = begin_.Run();
     bool ok = rc == SQLITE_DONE;
+    if (ok && clear) {
+      rc = deleteAll_.Run();
+      ok = rc == SQLITE_DONE;
+    }
     sqlite3_stmt* st = upsert_.get();
-    values.ForEachDirty([&](const std::string& key, const SaveValueMap::Value& value) {
+    forEach([&](const std::string& key, const SaveValueMap::Value& value) {
       if (!ok) return;
       sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       switch (value.type) {
@@ -364,6 +384,7 @@ class SqliteSaveStore::Db {
     return ok;
   }
 
+ public:
   // Closes the file; a good save is checkpointed so the WAL is folded in and removed.
   void Close() {
     if (!db_) return;
@@ -371,6 +392,7 @@ class SqliteSaveStore::Db {
     commit_.Finalize();
     rollback_.Finalize();
     upsert_.Finalize();
+    deleteAll_.Finalize();
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -380,7 +402,7 @@ class SqliteSaveStore::Db {
 
  private:
   sqlite3* db_;
-  Statement begin_, commit_, rollback_, upsert_;
+  Statement begin_, commit_, rollback_, upsert_, deleteAll_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -438,6 +460,7 @@ void SqliteSaveStore::Commit() {
   }
   ++transactions_;
   values_.ClearDirty();
+  backupIsCurrent_ = false;
   if (commitFailing_) {
     commitFailing_ = false;
     commitError_.clear();
@@ -621,6 +644,7 @@ void SqliteSaveStore::RestoreOrStartFresh(const std::string& problem, bool wasMi
     }
     if (!Start(conn.release(), false, error)) return Finish(SaveOpenStatus::Unavailable, error);
     report_.restoredFrom = backup;
+    backupIsCurrent_ = true;  // the backup it came from is still there
     return Finish(SaveOpenStatus::Restored, problem + backupProblems);
   }
 
@@ -665,6 +689,111 @@ bool SqliteSaveStore::MakeBackup() {
     return false;
   }
   SyncDir(path.parent_path());
+  backupIsCurrent_ = true;
+  return true;
+}
+
+SqliteSaveStore::Snapshot SqliteSaveStore::Inspect(const fs::path& path) {
+  Snapshot out;
+  if (!Exists(path)) {
+    out.status = Snapshot::Status::Missing;
+    return out;
+  }
+  // A running game holds the lock file; its save is its own until it closes.
+  const fs::path lockPath = WithSuffix(path, ".lock");
+  if (Exists(lockPath)) {
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      // Only a probe: released at once, so a game starting now is not kept from its save.
+      const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+      ::close(fd);
+      if (held) {
+        out.status = Snapshot::Status::InUse;
+        out.problem = "another running game holds " + lockPath.string();
+        return out;
+      }
+    }
+  }
+
+  // SQLite cannot read a WAL database read-only without making files beside it (or taking
+  // the file as unchanging and skipping a WAL a crashed game left), so the checks run on a
+  // private copy of the file and its journals.
+  std::string pattern = (fs::temp_directory_path() / "tycoon-inspect-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    out.status = Snapshot::Status::Unreadable;
+    out.problem = std::string("cannot make a folder to read it in: ") + std::strerror(errno);
+    return out;
+  }
+  const fs::path scratch = pattern;
+  const fs::path copy = scratch / "save.db";
+  std::error_code ec;
+  fs::copy_file(path, copy, ec);
+  for (const char* side : kSideFiles) {
+    const fs::path from = WithSuffix(path, side);
+    if (!ec && std::string_view(side) != "-shm" && Exists(from)) {
+      fs::copy_file(from, WithSuffix(copy, side), ec);
+    }
+  }
+  ReadResult read;
+  if (ec) {
+    read = {ReadOutcome::Unreadable, "cannot read it: " + ec.message()};
+  } else {
+    Connection conn;
+    const int rc = conn.Open(copy, SQLITE_OPEN_READWRITE);
+    read = rc != SQLITE_OK ? ReadResult{ReadOutcome::Unreadable, "cannot open it: " + conn.Error()}
+                           : ReadSave(conn.get(), out.values);
+  }
+  fs::remove_all(scratch, ec);
+
+  out.problem = read.problem;
+  switch (read.outcome) {
+    case ReadOutcome::Good:
+      out.status = Snapshot::Status::Read;
+      break;
+    case ReadOutcome::Empty:
+      out.status = Snapshot::Status::Empty;
+      break;
+    case ReadOutcome::Unreadable:
+    case ReadOutcome::Busy:  // nothing else has the private copy
+      out.status = Snapshot::Status::Unreadable;
+      break;
+  }
+  if (out.status != Snapshot::Status::Read) out.values.Clear();
+  return out;
+}
+
+bool SqliteSaveStore::ReplaceAll(const SaveValueMap& values, std::string& error) {
+  if (!db_) {
+    error = "the save is not open for writing (" + std::string(SaveOpenStatusName(report_.status)) +
+            ")";
+    return false;
+  }
+  if (values_.HasDirty()) Commit();
+  if (commitFailing_) {
+    error = "the save cannot be written right now";
+    return false;
+  }
+  if (values_.Size() > 0 && !backupIsCurrent_ && !MakeBackup()) {
+    error = "the save as it is now could not be kept as a backup";
+    return false;
+  }
+  if (!db_->Replace(values, error)) return false;
+  values_.Clear();
+  values.ForEach([&](const std::string& key, const SaveValueMap::Value& value) {
+    switch (value.type) {
+      case SaveType::Int:
+        values_.SetInt(key, value.i, false);
+        break;
+      case SaveType::Float:
+        values_.SetFloat(key, value.f, false);
+        break;
+      case SaveType::Text:
+        values_.SetString(key, value.text, false);
+        break;
+    }
+  });
+  ++transactions_;
+  backupIsCurrent_ = false;
   return true;
 }
 
@@ -697,10 +826,9 @@ void SqliteSaveStore::Finish(SaveOpenStatus status, std::string problem, std::st
                     aside + ".";
       break;
     case SaveOpenStatus::Locked:
-      report_.notice =
-          "The game is already running (or another program is using your saved game). You can "
-          "play in this window, but nothing you do here will be saved: close it and continue "
-          "in the other one.";
+      report_.notice = std::string(kSaveInUseText) +
+                       " You can play in this window, but nothing you do here will be saved: "
+                       "close it and continue in the other one.";
       break;
     case SaveOpenStatus::Unavailable:
       report_.notice =

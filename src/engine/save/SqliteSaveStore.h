@@ -33,6 +33,10 @@
 // out a good one. The host calls MakeBackup() once a session has shown the save works (it ran
 // and paused or quit cleanly, or played a while). A failed backup is logged and does not stop
 // the game.
+//
+// Carrying a save elsewhere: Inspect() reads a save file without changing anything (for showing
+// and exporting it), and ReplaceAll() swaps every value of an open save for others (importing),
+// after keeping the save as it was as the newest backup.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +70,31 @@ class SqliteSaveStore final : public MappedSaveStore {
   static std::filesystem::path DefaultPath();
   // Backup `n` (1 = newest) of the save at `save`.
   static std::filesystem::path BackupPath(const std::filesystem::path& save, int n);
+
+  // What a save file holds, read without changing anything beside it: no lock file is made,
+  // nothing is written, backed up, kept aside or restored (the checks of an open run on a
+  // private copy in the temporary folder). A save whose lock a running game holds is not read.
+  struct Snapshot {
+    enum class Status {
+      Read,        // a save of this game: `values` holds every key
+      Missing,     // no file there
+      Empty,       // a database with nothing in it: a game that never saved
+      Unreadable,  // damaged, not a database, another format: `problem` says why
+      InUse,       // a running game holds it: `problem` says how
+    };
+    Status status = Status::Read;
+    std::string problem;
+    SaveValueMap values;
+  };
+  static Snapshot Inspect(const std::filesystem::path& path);
+
+  // Replaces every value of the save with those of `values` (an import). The save as it stands
+  // is first kept as the newest backup, unless the newest backup already is exactly it (one was
+  // just made at open, or the save was just restored from one); a save with no values has
+  // nothing to keep. Then one transaction deletes every row and writes the new ones: the file
+  // holds the old save or the new one, never a mix. False, with `error` saying why and the save
+  // as it was, in a session that is not saved, when the backup or the write fails.
+  bool ReplaceAll(const SaveValueMap& values, std::string& error);
 
   const SaveOpenReport& Report() const { return report_; }
   const std::string& Notice() const { return report_.notice; }
@@ -106,6 +135,8 @@ class SqliteSaveStore final : public MappedSaveStore {
   std::int64_t transactions_ = 0;
   bool commitFailing_ = false;
   std::string commitError_;
+  // The newest backup holds exactly what the file holds (cleared by every write).
+  bool backupIsCurrent_ = false;
 };
 
 }  // namespace engine

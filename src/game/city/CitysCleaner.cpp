@@ -16,6 +16,7 @@
 #include "game/economy/CoinsController.h"
 #include "game/economy/MainPanelController.h"
 #include "game/frame/ResourcesManager.h"
+#include "game/presentation/PlayPS.h"
 #include "game/rewards/CountdownTimeController.h"
 #include "game/tables/DataController.h"
 
@@ -38,6 +39,15 @@ CitysCleaner::CitysCleaner() {
 
 void CitysCleaner::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& obj = other.gameObject();
+  // A figure on the street shows its mood as the vehicle brushes past.
+  if (obj.CompareTag(kFigureTag)) {
+    auto* mood = obj.GetComponent<PlayPS>();
+    if (mood && CitysObjTools::Instances) {
+      MainPanelController& progress = MainPanelController::Instance();
+      mood->PlayPs(CitysObjTools::Instances->emoji, progress.m_iCurrentMaxLevel(),
+                   progress.m_iGarbagelv());
+    }
+  }
   if (!obj.CompareTag(CitysGarbageItem::kTag)) return;
   // First of all: whatever follows, this piece never reports again.
   if (auto* box = obj.GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
@@ -70,7 +80,9 @@ void CitysCleaner::IncreaseCoins() {
   float amount = DataController::Instance().CapacityDataList.at(progress.m_iToolsLv()).Capacity;
   if (CountdownTimeController::Off) amount *= 2;
 
-  auto label = ResourcesManager::Load<engine::Template>(kNumberLabelPath);
+  // The path's text is longer than a short string holds: made once, not at every payout.
+  static const std::string labelPath(kNumberLabelPath);
+  auto label = ResourcesManager::Load<engine::Template>(labelPath);
   if (!label) {
     throw std::logic_error(std::string("CitysCleaner: no payout label template at \"") +
                            kNumberLabelPath + "\"; register one in the template library");

@@ -7,7 +7,8 @@
 // The payout reads everything when it runs, not at the touch: the tools level's Capacity,
 // doubled while the minute reward runs, goes to the coins and, while the level-up bar is not
 // full and the level-up is within the top, to the level-up progress. A rising label with the
-// amount appears over the vehicle and the coin effect plays.
+// amount appears over the vehicle and the coin effect plays. A figure at the kerb (tag "Player")
+// that the vehicle touches pops its mood emoji (PlayPS).
 //
 // How the scene wires it: the component sits on the vehicle's object, which carries the
 // collider (and the body that makes it report contacts); the payout label is hung under the
@@ -32,6 +33,8 @@ class CitysCleaner : public engine::Component {
   static constexpr float kPayoutDelay = 1;
   // Seconds a swept piece takes to shrink away.
   static constexpr float kShrinkTime = 0.1f;
+  // The tag of the street's figures, which show their mood when the vehicle touches them.
+  static constexpr const char* kFigureTag = "Player";
 
   // Pickup effects by garbage kind; every entry of a piece's kind plays.
   std::vector<MashTypeL> GarbageType;

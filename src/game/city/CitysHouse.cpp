@@ -1,4 +1,4 @@
-// House removal.
+// A house leaving the street.
 #include "game/city/CitysHouse.h"
 
 #include "engine/core/GameObject.h"
@@ -6,5 +6,5 @@
 #include "engine/physics/Collider.h"
 
 void CitysHouse::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag(kRemovalZoneTag)) scene().Destroy(&gameObject());
+  if (other.gameObject().CompareTag(kRemovalZoneTag)) gameObject().SetActive(false);
 }

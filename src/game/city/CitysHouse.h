@@ -1,5 +1,7 @@
-// A house of a city block. It removes itself when it meets its own removal zone
-// ("UninstallCityCollision"), ahead of its block.
+// A house of a city block. It leaves the street when it meets its own removal zone
+// ("UninstallCityCollision"), ahead of its block. It is switched off rather than destroyed: a
+// block is pooled whole and comes back with its houses, which a house destroyed on its own
+// would prevent (every new block would then be built afresh).
 #pragma once
 
 #include "engine/core/Component.h"

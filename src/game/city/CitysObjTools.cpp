@@ -14,6 +14,7 @@
 #include "engine/present/ParticleSystem.h"
 #include "game/city/VenueUpLvManager.h"
 #include "game/economy/MainPanelController.h"
+#include "game/presentation/AnimationEventsUtils.h"
 #include "game/tables/DataController.h"
 
 CitysObjTools* CitysObjTools::Instances = nullptr;
@@ -34,8 +35,24 @@ float CurrentQueueCount() {
 }
 }  // namespace
 
+void CitysObjTools::OnEnable() {
+  Instances = this;
+  if (labelEnds_) return;
+  labelEnds_ = AnimationEventsUtils::DestroyEventsCallBack.Add([this](engine::GameObject& label) {
+    auto it = std::find_if(NumberListPool.begin(), NumberListPool.end(),
+                           [&label](const auto& live) { return live.get() == &label; });
+    if (it != NumberListPool.end()) NumberListPool.erase(it);
+  });
+}
+
+void CitysObjTools::OnDisable() {
+  if (labelEnds_) AnimationEventsUtils::DestroyEventsCallBack.Remove(labelEnds_);
+  labelEnds_ = 0;
+}
+
 void CitysObjTools::OnDestroy() {
   if (Instances == this) Instances = nullptr;
+  OnDisable();
 }
 
 void CitysObjTools::InstancesCityObj() {

@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
 #include "game/city/fireworksType.h"
 #include "game/city/lvTypeL.h"
@@ -58,14 +59,16 @@ class CitysObjTools : public engine::Component {
   // level has reached the top, [1] otherwise.
   std::vector<std::string> emoji;
 
-  // The live blocks, oldest first, and the live payout labels.
+  // The live blocks, oldest first, and the live payout labels (a label's end event takes it off,
+  // through AnimationEventsUtils).
   std::vector<engine::Ref<engine::GameObject>> CitysListPool;
   std::vector<engine::Ref<engine::GameObject>> NumberListPool;
   // The open tip ids in the order they were opened; shared by every tip group of the street.
   std::vector<int> ItemsTipsQueue;
 
   void Awake() override { Instances = this; }
-  void OnEnable() override { Instances = this; }
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override { InstancesCityObj(); }
   void OnDestroy() override;
 
@@ -85,4 +88,6 @@ class CitysObjTools : public engine::Component {
   engine::ParticleSystem* CharacterEffect() const;
 
   int index = 0;
+  // The payout labels' end event, heard while enabled.
+  engine::Multicast<engine::GameObject&>::Handle labelEnds_ = 0;
 };

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/city/CitysOrnamentlsManager.h"
 #include "game/economy/CoinsController.h"
+#include "game/presentation/Shake.h"
 #include "game/tables/DataController.h"
 
 namespace {
@@ -39,7 +41,12 @@ void OrnamentalItem::OnClick() {
 bool OrnamentalItem::IsDecreaseCoins() {
   const float price = PriceOf(Level() + 1);
   CoinsController& coins = CoinsController::Instance();
-  if (coins.Coins() - price < 0) return false;
+  if (coins.Coins() - price < 0) {
+    if (LvPrice) {
+      if (auto* shake = LvPrice->GetComponent<Shake>()) shake->StartShake();
+    }
+    return false;
+  }
   coins.DecreaseCoins(price, true);
   return true;
 }

@@ -1,7 +1,7 @@
 // One row of the venue-stands popup: an ornament kind's level and the price of its next level,
 // and the button that buys it. Every kind uses one price table (the ornament records). A row at
 // the top level (5) shows "Max" and cannot be pressed; a row the player cannot pay for keeps
-// everything as it was.
+// everything as it was and its price shakes (the price text carries a Shake).
 #pragma once
 
 #include "engine/core/Component.h"

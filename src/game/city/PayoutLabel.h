@@ -1,6 +1,6 @@
 // A city payout label ("+0.04K" over the cleaning vehicle): it drifts up while its animation
-// plays, and the animation's end event ("DestroyEvents") removes it and takes it off the city's
-// list of live labels.
+// plays. The animation's end event ("DestroyEvents", heard by the label's AnimationEventsUtils)
+// removes it, and the city's tools take it off their list of live labels.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -20,7 +20,5 @@ class PayoutLabel : public engine::Component {
   // the amount when the label starts. May be empty.
   engine::Ref<engine::TextMesh> face;
 
-  PayoutLabel();
   void Start() override;
-  void DestroyEvents();
 };

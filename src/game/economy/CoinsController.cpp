@@ -17,9 +17,10 @@ namespace {
 std::unique_ptr<CoinsController> g_instance;
 
 // Both figures are money: a saved value that is not a finite number reads as 0, one below 0 as
-// 0, each with a log line (the save may come from anywhere; the game must go on).
+// 0, each with a log line (the save may come from anywhere; the game must go on). Money's range
+// (SaveKeyRanges) does not depend on the tables.
 float ReadMoney(const std::string& key) {
-  return SavedRange::ReadFloat(key, 0, 0, std::numeric_limits<float>::max());
+  return SavedRange::ReadFloat(key, SavedLevelLimits{});
 }
 
 // Fixed point with two decimals and '.' as separator. A value exactly halfway between two

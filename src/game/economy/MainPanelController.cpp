@@ -1,8 +1,6 @@
 // Upgrade levels, level-up number, caps and the offline-reward check.
 #include "game/economy/MainPanelController.h"
 
-#include <climits>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -21,18 +19,11 @@ std::unique_ptr<MainPanelController> g_instance;
 // m_iCurrentMaxLevel: the guard keeps the stored level inside the tables whatever the cap says.
 constexpr int kUpgradeWriteLimit = 20;
 
-// The highest level a table has a record for. Before the tables are loaded nothing looks a
+// A saved level, held to the levels its table has (SaveKeyRanges): a level outside them would
+// stop every lookup of the game at that level. Before the tables are loaded nothing looks a
 // record up, so a level is then only held to its lower end.
-template <class Record>
-int HighestLevel(const RecordMap<Record>& records) {
-  return records.empty() ? INT_MAX : std::prev(records.end())->first;
-}
-
-// A saved level, held to the levels its table has: a level outside them would stop every
-// lookup of the game at that level.
-template <class Record>
-int ReadLevel(const std::string& key, const RecordMap<Record>& records) {
-  return SavedRange::ReadInt(key, 1, 1, HighestLevel(records));
+int ReadLevel(const std::string& key) {
+  return SavedRange::ReadInt(key, DataController::Instance().SavedLevels());
 }
 }  // namespace
 
@@ -51,7 +42,7 @@ MainPanelController& MainPanelController::Instance() {
 }
 
 int MainPanelController::m_iCurrentLevelUp() {
-  m_icurrentlevelup = ReadLevel(key, DataController::Instance().levelUpDatas);
+  m_icurrentlevelup = ReadLevel(key);
   return m_icurrentlevelup;
 }
 
@@ -61,8 +52,7 @@ void MainPanelController::Setm_iCurrentLevelUp(int value) {
 }
 
 int MainPanelController::m_iToolsLv() {
-  m_itoolslv = ReadLevel(SaveKeys::World(SaveKeys::ToolsLvPrefix),
-                         DataController::Instance().CapacityDataList);
+  m_itoolslv = ReadLevel(SaveKeys::World(SaveKeys::ToolsLvPrefix));
   return m_itoolslv;
 }
 
@@ -71,8 +61,7 @@ void MainPanelController::Setm_iToolsLv(int value) {
 }
 
 int MainPanelController::m_iSpeedLv() {
-  m_ispeedlv =
-      ReadLevel(SaveKeys::World(SaveKeys::SpeedLvPrefix), DataController::Instance().QueueDataList);
+  m_ispeedlv = ReadLevel(SaveKeys::World(SaveKeys::SpeedLvPrefix));
   return m_ispeedlv;
 }
 
@@ -81,8 +70,7 @@ void MainPanelController::Setm_iSpeedLv(int value) {
 }
 
 int MainPanelController::m_iGarbagelv() {
-  m_igarbagelv = ReadLevel(SaveKeys::World(SaveKeys::GarbageLvPrefix),
-                           DataController::Instance().TicketsDataList);
+  m_igarbagelv = ReadLevel(SaveKeys::World(SaveKeys::GarbageLvPrefix));
   return m_igarbagelv;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -54,4 +55,29 @@ float SavedRange::ReadFloat(std::string_view key, float def, float lo, float hi)
   Report(key, FloatText(v), v < lo ? "is below " + FloatText(lo) : "is above " + FloatText(hi),
          FloatText(used));
   return used;
+}
+
+namespace {
+
+SaveKeyRanges::Range RangeOf(std::string_view key, engine::SaveType type,
+                             const SavedLevelLimits& limits) {
+  const auto range = SaveKeyRanges::Of(key, limits);
+  if (!range || range->type != type) {
+    throw std::logic_error("SavedRange: \"" + std::string(key) + "\" is not " +
+                           (type == engine::SaveType::Int ? "an integer" : "a float") +
+                           " key of the game; give it its range in SaveKeyRanges");
+  }
+  return *range;
+}
+
+}  // namespace
+
+int SavedRange::ReadInt(std::string_view key, const SavedLevelLimits& limits) {
+  const auto r = RangeOf(key, engine::SaveType::Int, limits);
+  return ReadInt(key, r.intDefault, r.intLo, r.intHi);
+}
+
+float SavedRange::ReadFloat(std::string_view key, const SavedLevelLimits& limits) {
+  const auto r = RangeOf(key, engine::SaveType::Float, limits);
+  return ReadFloat(key, r.floatDefault, r.floatLo, r.floatHi);
 }

@@ -12,6 +12,8 @@
 #include "engine/core/Services.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/present/Animator.h"
+#include "game/city/CitysOrnamentlsManager.h"
+#include "game/city/CitysTimeCountDown.h"
 #include "game/economy/CoinsController.h"
 #include "game/economy/ItemButton.h"
 #include "game/economy/MainPanelController.h"
@@ -201,6 +203,9 @@ void MainPanel::AllCarsSpeedOpen() {
   if (engine::Services::Save().GetString(SaveKeys::IsVibrationOnOff, "on") == "on") {
     HapticFeedbackController::Instances().AndroidHapticFeedbacks(AndroidFeedbackType::Strong);
   }
+  if (CitysTimeCountDown::Instances) {
+    CitysTimeCountDown::Instances->StartCarsSpeedOpen(fireworksType::white);
+  }
 }
 
 // ---------------------------------------------------------------- worlds
@@ -237,6 +242,13 @@ void MainPanel::OpenVenueStandsPopUp() {
 
 void MainPanel::CloseVenueStandsPopUp() {
   Show(venueStandsPopUp, false);
+  // What was bought in the popup shows its effects now that the street is in view again, once.
+  if (CitysOrnamentlsManager* ornaments = CitysOrnamentlsManager::Instances) {
+    if (ornaments->OrnamentalPlayParticleEvent.HasListeners()) {
+      ornaments->OrnamentalPlayParticleEvent.Raise();
+      ornaments->OrnamentalPlayParticleEvent.Clear();
+    }
+  }
 }
 
 void MainPanel::OpenUpgradePopup() {

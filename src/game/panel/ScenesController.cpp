@@ -7,6 +7,7 @@
 #include "game/frame/SaveKeys.h"
 #include "game/panel/MainPanel.h"
 #include "game/presentation/ScenesManager.h"
+#include "game/rewards/CountdownTimeController.h"
 
 ScenesController* ScenesController::Instance = nullptr;
 ENGINE_STATIC_RESET(ScenesController_Instance, [] { ScenesController::Instance = nullptr; });
@@ -23,4 +24,5 @@ void ScenesController::ChangeScenarios(SecenesType secenesType) {
   engine::Services::Save().SetString(SaveKeys::SecenesTypeKey, SecenesTypeName(secenesType));
   ScenesManager::ShowWorld(secenesType);
   if (MainPanel::Instance) MainPanel::Instance->InitMainPanel();
+  if (CountdownTimeController::Instances) CountdownTimeController::Instances->DetectionTimer();
 }

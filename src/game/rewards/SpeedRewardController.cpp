@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
+#include "game/city/CitysObjTools.h"
 #include "game/platform/SDKConstant.h"
 #include "game/platform/SolimHelper.h"
 #include "game/waterpark/LV.h"
@@ -126,6 +127,9 @@ void SpeedRewardController::ProcessCallBack() {
   Off = true;
   IsOpenClose = false;
   processTween.Kill(false);
+  // The city's boost ends with the offer: while no video is ready this runs every frame, so a
+  // tap boost lasts at most that one frame.
+  if (CitysObjTools::Instances) CitysObjTools::Instances->AllCitySpeedClose();
 }
 
 void SpeedRewardController::OnClick() {

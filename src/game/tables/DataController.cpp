@@ -1,6 +1,8 @@
 // Loading the level records at start-up.
 #include "game/tables/DataController.h"
 
+#include <climits>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +31,11 @@ Record Required(std::optional<Record> record, const char* table, const char* key
                              ": its keys must run 1, 2, 3 ... without gaps or repeats");
   }
   return *record;
+}
+
+template <class Record>
+int HighestLevel(const RecordMap<Record>& records) {
+  return records.empty() ? INT_MAX : std::prev(records.end())->first;
 }
 
 int Count(const auto& model) {
@@ -87,4 +94,13 @@ void DataController::InitGameData() {
     OfflineRewardDataList.Add(data.Id, data);
   }
   ControllerLog::Log("Loading data completed....");
+}
+
+SavedLevelLimits DataController::SavedLevels() const {
+  SavedLevelLimits limits;
+  limits.levelUp = HighestLevel(levelUpDatas);
+  limits.tools = HighestLevel(CapacityDataList);
+  limits.speed = HighestLevel(QueueDataList);
+  limits.garbage = HighestLevel(TicketsDataList);
+  return limits;
 }

@@ -4,6 +4,7 @@
 // empty until Init has run and never change after it.
 #pragma once
 
+#include "game/frame/SaveKeyRanges.h"
 #include "game/tables/CapacityData.h"
 #include "game/tables/LevelUpData.h"
 #include "game/tables/OfflineRewardData.h"
@@ -24,6 +25,11 @@ class DataController {
   // table's keys must run 1, 2, 3 ... without gaps or repeats: an id inside a table's range that
   // has no row throws std::runtime_error naming the table and the id, which ends the start-up.
   void InitGameData();
+
+  // The highest level each saved level may hold: the last level of its records. A kind whose
+  // records are not loaded (before Init) keeps INT_MAX, and so does the venue, whose levels are
+  // the city scene's.
+  SavedLevelLimits SavedLevels() const;
 
   RecordMap<LevelUpData> levelUpDatas{"LevelUpData"};
   RecordMap<QueueData> QueueDataList{"QueueData"};

@@ -101,10 +101,13 @@ TEST_F(StreetTest, AHouseLeavesAtItsOwnZoneAheadOfItsBlock) {
                                  .GetComponent<engine::Collider>();
   house->OnTriggerEnter(spawn);
   Frames(1);
-  EXPECT_TRUE(gone) << "other zones leave it be";
+  ASSERT_TRUE(gone);
+  EXPECT_TRUE(gone->activeInHierarchy()) << "other zones leave it be";
   house->OnTriggerEnter(zone);
   Frames(1);
-  EXPECT_FALSE(gone);
+  // Off the street; it stays with its block, which is pooled whole.
+  ASSERT_TRUE(gone);
+  EXPECT_FALSE(gone->activeInHierarchy());
   EXPECT_TRUE(block.alive());
 }
 
