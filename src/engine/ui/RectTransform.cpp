@@ -69,8 +69,8 @@ void RectTransform::Reconcile() const {
   }
 }
 
-void RectTransform::ApplyLocalPosition(const Rect& parentRect) const {
-  if (ScreenCanvasOn(gameObject())) return;  // the canvas places itself
+void RectTransform::ApplyLocalPosition(const Rect& parentRect, bool mayHaveCanvas) const {
+  if (mayHaveCanvas && ScreenCanvasOn(gameObject())) return;  // the canvas places itself
   Reconcile();
   const Vector2 p = AnchorReference(parentRect) + anchoredPosition_;
   Transform& t = transform();

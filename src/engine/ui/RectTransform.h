@@ -66,7 +66,9 @@ class RectTransform : public Component {
   // empty rect at the origin for a plain object.
   static Rect RectOf(const Transform& t);
   Rect ComputeRect(const Rect& parentRect) const;
-  void ApplyLocalPosition(const Rect& parentRect) const;
+  // `mayHaveCanvas`: false when the caller knows the object carries no Canvas, which spares
+  // the look for a screen canvas that places itself.
+  void ApplyLocalPosition(const Rect& parentRect, bool mayHaveCanvas = true) const;
   // Solves a world-space matrix's screen plane for a local point; false for a degenerate
   // (zero-scale) matrix.
   static bool ScreenToLocal(const Matrix4& localToWorld, Vector2 screenPoint, Vector2& local);

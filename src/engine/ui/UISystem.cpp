@@ -116,17 +116,23 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   Canvas* canvas = nullptr;
   RectTransform* rt = nullptr;
   bool hasTarget = false;
+  bool anyCanvas = false;  // one on its way out included
+  bool anyDrawn = false;   // a graphic or a button
   for (const auto& up : obj.components()) {
     Component* c = up.get();
+    auto* x = c->As<Canvas>();
+    anyCanvas |= x != nullptr;
     if (c->destroyRequested()) continue;
-    if (auto* x = c->As<Canvas>()) {
+    if (x) {
       canvas = x;
     } else if (auto* r = c->As<RectTransform>()) {
       rt = r;
     } else if (auto* g = c->As<Graphic>()) {
       hasTarget |= g->enabled() && g->raycastTarget;
+      anyDrawn = true;
     } else if (auto* b = c->As<Button>()) {
       hasTarget |= b->enabled();
+      anyDrawn = true;
     }
   }
   // A nested canvas switched off hides its part of the tree.
@@ -144,7 +150,7 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
     ownWorld = t.localToWorldMatrix();
     version = canvas->WorldVersion(ownWorld);
   } else if (rt) {
-    rt->ApplyLocalPosition(parentRect);
+    rt->ApplyLocalPosition(parentRect, anyCanvas);
     rect = rt->ComputeRect(parentRect);
     world = &rt->WorldUnder(parentWorld, parentVersion, version);
   } else {
@@ -154,6 +160,7 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   const bool hasBox = rt || (isRoot && canvas->drivenByScreen());
 
   for (const auto& up : obj.components()) {
+    if (!anyDrawn || (hasBox && !pass.visit)) break;  // nothing to draw or to complain about
     Component* c = up.get();
     if (c->destroyRequested()) continue;
     auto* g = c->As<Graphic>();
