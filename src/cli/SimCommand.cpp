@@ -57,8 +57,8 @@ fs::path PartPath(const fs::path& out, std::uint64_t seed, const char* what) {
 }
 
 // Writes one game's rows (no header) to its two part files.
-bool WriteParts(const sim::GameRecord& record, const fs::path& milestones,
-                const fs::path& timeline, std::ostream& err) {
+bool WriteParts(const sim::GameRecord& record, const fs::path& milestones, const fs::path& timeline,
+                std::ostream& err) {
   std::ofstream m(milestones), t(timeline);
   sim::WriteMilestoneRows(m, record);
   sim::WriteTimelineRows(t, record);
@@ -163,13 +163,13 @@ bool PlayInChildren(const SimSettings& s, const fs::path& dataDir, const fs::pat
       }
       fcntl(fds[0], F_SETFD, FD_CLOEXEC);
       const std::vector<std::string> args = {
-          "tycoon",      "sim-one",
-          "--bot",       s.bot,
-          "--hours",     NumberText(s.hours),
-          "--seed",      std::to_string(next),
-          "--data-dir",  dataDir.string(),
+          "tycoon",       "sim-one",
+          "--bot",        s.bot,
+          "--hours",      NumberText(s.hours),
+          "--seed",       std::to_string(next),
+          "--data-dir",   dataDir.string(),
           "--milestones", PartPath(out, next, "milestones").string(),
-          "--timeline",  PartPath(out, next, "timeline").string()};
+          "--timeline",   PartPath(out, next, "timeline").string()};
       const pid_t pid = Spawn(program, args, fds[1], fds[0]);
       close(fds[1]);
       if (pid < 0) {
@@ -233,8 +233,8 @@ bool PlayInChildren(const SimSettings& s, const fs::path& dataDir, const fs::pat
   return ok;
 }
 
-bool PlayHere(const SimSettings& s, sim::BotKind bot, const fs::path& dataDir,
-              const fs::path& out, ProgressBar& bar, std::ostream& err) {
+bool PlayHere(const SimSettings& s, sim::BotKind bot, const fs::path& dataDir, const fs::path& out,
+              ProgressBar& bar, std::ostream& err) {
   for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(s.seeds); ++seed) {
     const double before = static_cast<double>(seed - 1) * s.hours * 3600;
     sim::SimGame game({seed, bot, s.hours, dataDir});
@@ -280,8 +280,7 @@ void Plot(const fs::path& dir, long long seeds, std::ostream& out) {
                            png.string() + "'; seeds='" + list + "'";
   const pid_t pid = Spawn(gnuplot, {"gnuplot", "-e", vars, script.string()}, -1, -1);
   int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
+  if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     out << "pacing.png not drawn: gnuplot failed; the CSVs and the report are written\n";
     return;
   }
@@ -392,15 +391,13 @@ void AddSimCommands(CommandLine& commandLine) {
       ->type_name("DIR");
 
   // One game, for `sim`'s worker processes.
-  CLI::App& one = commandLine.AddCommand(
-      "sim-one", "", [&commandLine, s](CommandContext& ctx) {
-        const scene::SessionOptions& session = commandLine.game().session;
-        sim::SimGame game({session.seed, *sim::ParseBotKind(s->bot), s->hours, session.dataDir});
-        const sim::GameRecord record = game.Play([&ctx](double seconds) {
-          ctx.out << "progress " << NumberText(seconds) << std::endl;
-        });
-        return WriteParts(record, s->milestones, s->timeline, ctx.err) ? 0 : 1;
-      });
+  CLI::App& one = commandLine.AddCommand("sim-one", "", [&commandLine, s](CommandContext& ctx) {
+    const scene::SessionOptions& session = commandLine.game().session;
+    sim::SimGame game({session.seed, *sim::ParseBotKind(s->bot), s->hours, session.dataDir});
+    const sim::GameRecord record = game.Play(
+        [&ctx](double seconds) { ctx.out << "progress " << NumberText(seconds) << std::endl; });
+    return WriteParts(record, s->milestones, s->timeline, ctx.err) ? 0 : 1;
+  });
   one.group("");  // not listed: `sim` starts it
   one.add_option("--bot", s->bot)->check(BotCheck());
   AddNumberOption(one, "--hours", s->hours, 0.001, 10000, "");

@@ -46,8 +46,8 @@ constexpr int kSwitchBudgetSeconds = 600;
 constexpr std::size_t kEarnedKept = 600;
 
 const char* const kUpgradeButtons[] = {"ToolsButton", "SpeedButton", "GarbageButton"};
-const char* const kKindNames[] = {"Tools", "Speed", "Garbage", "Ballon", "SnackCar", "Security",
-                                  "Tree"};
+const char* const kKindNames[] = {"Tools",    "Speed",    "Garbage", "Ballon",
+                                  "SnackCar", "Security", "Tree"};
 const Ornamental kOrnaments[] = {Ornamental::Ballon, Ornamental::SnackCar, Ornamental::Security,
                                  Ornamental::Tree};
 
@@ -245,8 +245,8 @@ std::optional<SimGame::Kind> SimGame::BestMeasured() const {
   for (int k = 0; k < kKinds; ++k) {
     const Kind kind = static_cast<Kind>(k);
     if (Level(kind) >= MaxLevel(kind)) continue;
-    const double value = gainPerCoin_[k] ? *gainPerCoin_[k]
-                                         : 1e9 - Price(kind, Level(kind));  // untried: first
+    const double value =
+        gainPerCoin_[k] ? *gainPerCoin_[k] : 1e9 - Price(kind, Level(kind));  // untried: first
     if (value > bestValue) {
       bestValue = value;
       best = kind;
@@ -259,10 +259,9 @@ std::optional<SimGame::Kind> SimGame::BestMeasured() const {
 
 std::vector<int> SimGame::LevelsIn(const std::string& world) const {
   engine::SaveStore& s = engine::Services::Save();
-  std::vector<int> levels = {
-      s.GetInt(std::string(SaveKeys::ToolsLvPrefix) + world, 1),
-      s.GetInt(std::string(SaveKeys::SpeedLvPrefix) + world, 1),
-      s.GetInt(std::string(SaveKeys::GarbageLvPrefix) + world, 1)};
+  std::vector<int> levels = {s.GetInt(std::string(SaveKeys::ToolsLvPrefix) + world, 1),
+                             s.GetInt(std::string(SaveKeys::SpeedLvPrefix) + world, 1),
+                             s.GetInt(std::string(SaveKeys::GarbageLvPrefix) + world, 1)};
   for (Ornamental o : kOrnaments) {
     levels.push_back(s.GetInt(std::string(OrnamentalName(o)) + "_" + world, 0));
   }
@@ -293,8 +292,8 @@ int SimGame::PurchasesFor(double budget, std::vector<int> levels) const {
 void SimGame::ClosePopups() {
   MainPanel* panel = MainPanel::Instance;
   if (!panel) return;
-  for (engine::GameObject* popup : {panel->venueStandsPopUp, panel->UpgradePopup,
-                                    panel->ChangeScenar, panel->SettingPopup}) {
+  for (engine::GameObject* popup :
+       {panel->venueStandsPopUp, panel->UpgradePopup, panel->ChangeScenar, panel->SettingPopup}) {
     if (!popup || !popup->activeInHierarchy()) continue;
     if (engine::Transform* close = popup->transform().Find("Close")) {
       Tap(close->gameObject().GetComponent<engine::Button>());
@@ -307,8 +306,7 @@ void SimGame::LevelUp() {
   if (!panel || !panel->LvUpButton || !panel->LvUpButton->interactable) return;
   ClosePopups();
   if (!Tap(panel->LvUpButton.get())) return;
-  const bool video =
-      options_.bot == BotKind::Player && session_->ads().IsRewardedVideoReady();
+  const bool video = options_.bot == BotKind::Player && session_->ads().IsRewardedVideoReady();
   if (!(video && Tap("LevelUpVideo"))) Tap("LevelUpPlain");
   ClosePopups();
   levelledUpThisSecond_ = true;
@@ -393,8 +391,8 @@ bool SimGame::BuyKind(Kind kind) {
     double before30 = 0;
     const std::size_t n = std::min<std::size_t>(earned_.size(), kMeasureSeconds);
     for (std::size_t i = earned_.size() - n; i < earned_.size(); ++i) before30 += earned_[i];
-    measuring_ = Measure{kind, coins - Coins(), n ? before30 / static_cast<double>(n) : 0,
-                         kMeasureSeconds};
+    measuring_ =
+        Measure{kind, coins - Coins(), n ? before30 / static_cast<double>(n) : 0, kMeasureSeconds};
   }
   return true;
 }
@@ -448,6 +446,7 @@ void SimGame::Second() {
   if (!session_->ads().adShowing()) {
     TakeOfflineReward();
     LevelUp();
+    NoteLevelUps();  // before a world switch that the level-up allows
     BuildStages();
     MaybeSwitchWorld();
     Buy();
@@ -455,6 +454,20 @@ void SimGame::Second() {
   }
   while (framesThisSecond_ < kFramesPerSecond) Frame();
   Bookkeep();
+}
+
+void SimGame::NoteLevelUps() {
+  const int level = MainPanelController::Instance().m_iCurrentLevelUp();
+  for (int l = lastLevelUp_ + 1; l <= level; ++l) {
+    Mark("levelup", std::to_string(l));
+    for (int n = 2; n <= kWorlds; ++n) {
+      if (!unlocked_[n] && l >= ChangsScenariosItem::UnlockLevel(static_cast<SecenesType>(n))) {
+        unlocked_[n] = true;
+        Mark("world_unlocked", WorldName(n));
+      }
+    }
+  }
+  lastLevelUp_ = std::max(lastLevelUp_, level);
 }
 
 void SimGame::Bookkeep() {
@@ -481,17 +494,8 @@ void SimGame::Bookkeep() {
     measuring_.reset();
   }
 
+  NoteLevelUps();
   const int level = MainPanelController::Instance().m_iCurrentLevelUp();
-  for (int l = lastLevelUp_ + 1; l <= level; ++l) {
-    Mark("levelup", std::to_string(l));
-    for (int n = 2; n <= kWorlds; ++n) {
-      if (!unlocked_[n] && l >= ChangsScenariosItem::UnlockLevel(static_cast<SecenesType>(n))) {
-        unlocked_[n] = true;
-        Mark("world_unlocked", WorldName(n));
-      }
-    }
-  }
-  lastLevelUp_ = std::max(lastLevelUp_, level);
   if (WaterParkWordManager* park = WaterParkWordManager::Instances) {
     for (int i = 0; i < kStages; ++i) {
       const LVState state = park->GetLvParkStates(static_cast<LV>(i));
@@ -532,10 +536,10 @@ GameRecord SimGame::Play(const std::function<void(double)>& progress) {
   visited_[1] = unlocked_[1] = true;
   StartGame();
   for (int i = 0; i < kStages; ++i) {
-    stageStates_[i] = static_cast<int>(WaterParkWordManager::Instances
-                                           ? WaterParkWordManager::Instances->GetLvParkStates(
-                                                 static_cast<LV>(i))
-                                           : LVState::UnBuild);
+    stageStates_[i] =
+        static_cast<int>(WaterParkWordManager::Instances
+                             ? WaterParkWordManager::Instances->GetLvParkStates(static_cast<LV>(i))
+                             : LVState::UnBuild);
   }
   double nextProgress = 60;
   while (clock_ + 1e-6 < end) {

@@ -72,6 +72,8 @@ class SimGame {
   void Frame();
   void Second();
   void Bookkeep();
+  // Writes down the level-ups (and the worlds they open) since the last look.
+  void NoteLevelUps();
   void Mark(const std::string& event, const std::string& detail);
 
   // Taps the named button (after which one frame runs); false when it is not there or not lit.

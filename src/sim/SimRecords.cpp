@@ -105,8 +105,8 @@ void WriteTimelineRows(std::ostream& out, const GameRecord& record) {
   for (const TimelineRow& t : record.timeline) {
     out << record.seed << ',' << BotKindName(record.bot) << ',' << Fixed(t.seconds, 0) << ','
         << Fixed(t.coins, 2) << ',' << Fixed(t.incomePerMinute, 2) << ',' << t.levelUp << ','
-        << Fixed(t.progress, 4) << ',' << t.toolsLv << ',' << t.speedLv << ',' << t.garbageLv
-        << ',' << t.world << '\n';
+        << Fixed(t.progress, 4) << ',' << t.toolsLv << ',' << t.speedLv << ',' << t.garbageLv << ','
+        << t.world << '\n';
   }
 }
 

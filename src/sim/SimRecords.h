@@ -17,7 +17,8 @@ std::optional<BotKind> ParseBotKind(const std::string& name);
 
 struct Milestone {
   double seconds = 0;
-  std::string event;  // upgrade, ornament, levelup, stage_built, world_unlocked, world_switch, video
+  std::string
+      event;  // upgrade, ornament, levelup, stage_built, world_unlocked, world_switch, video
   std::string detail;
 };
 

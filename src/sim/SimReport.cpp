@@ -85,7 +85,8 @@ std::vector<double> LongestWaitPerHour(const GameRecord& game, double hours) {
     const double a = points[i - 1], b = points[i];
     for (int h = 0; h < n; ++h) {
       if (b > h * 3600.0 && a < (h + 1) * 3600.0) {
-        longest[static_cast<std::size_t>(h)] = std::max(longest[static_cast<std::size_t>(h)], b - a);
+        longest[static_cast<std::size_t>(h)] =
+            std::max(longest[static_cast<std::size_t>(h)], b - a);
       }
     }
   }
@@ -114,7 +115,9 @@ void WriteReport(std::ostream& out, const std::vector<GameRecord>& games, BotKin
       rows.push_back({"stage " + stage + " built", "stage_built", stage});
     }
     for (const char* world : {"World_2", "World_3", "World_4"}) {
-      const int at = std::string(world) == "World_2" ? 15 : std::string(world) == "World_4" ? 25 : 30;
+      const int at = std::string(world) == "World_2"   ? 15
+                     : std::string(world) == "World_4" ? 25
+                                                       : 30;
       if (at != l) continue;
       rows.push_back({std::string(world) + " unlocked", "world_unlocked", world});
       rows.push_back({std::string(world) + " entered", "world_switch", world});

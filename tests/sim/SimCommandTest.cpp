@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
 #include "cli/CommandLine.h"
+#include "cli/Commands.h"
 #include "sim/SimRecords.h"
 
 namespace {
@@ -69,8 +69,8 @@ class SimCommandTest : public ::testing::Test {
 
 TEST_F(SimCommandTest, ShortRunWritesItsFilesAndRepeatsItsGames) {
   const fs::path here = dir_ / "here";
-  SimRun r = RunHere({"sim", "--bot", "cheapest", "--hours", "0.05", "--seeds", "2", "--jobs",
-                      "1", "--out", here.string(), "--data-dir", dataDir_});
+  SimRun r = RunHere({"sim", "--bot", "cheapest", "--hours", "0.05", "--seeds", "2", "--jobs", "1",
+                      "--out", here.string(), "--data-dir", dataDir_});
   ASSERT_EQ(r.rc, 0) << r.err;
   // The last line: the highest level-up both games reached.
   const auto outLines = Lines(r.out);
