@@ -23,9 +23,9 @@ plot for [s in seeds] timeline using ($3/3600):(pick(s+0, $5 > 0 ? $5 : NaN)) \
      every ::1 with lines lw 1.5 title s
 
 unset logscale y
-set title "Level-up (level plus the bar's progress)"
+set title "Level-up (level plus the bar's progress; 30 is the top)"
 set ylabel "level-up"
 set yrange [1:31]
-plot for [s in seeds] timeline using ($3/3600):(pick(s+0, $6 + $7)) every ::1 with lines \
+plot for [s in seeds] timeline using ($3/3600):(pick(s+0, $6 >= 30 ? 30 : $6 + $7)) every ::1 with lines \
      lw 1.5 title s
 unset multiplot
