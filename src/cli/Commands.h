@@ -48,6 +48,9 @@ struct FrontEndHooks {
 // away as one line of text and brought back (SaveCommands.cpp).
 void AddSaveCommands(CommandLine& commandLine);
 
+// `sim`, the balance simulator, and `sim-one`, its worker (SimCommand.cpp).
+void AddSimCommands(CommandLine& commandLine);
+
 // `play`, `screenshot OUT.png` and `framebench` (FrontEndCommands.cpp).
 void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks);
 

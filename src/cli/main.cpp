@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   cli::CommandLine commandLine;
   cli::AddRunCommand(commandLine);
   cli::AddSaveCommands(commandLine);
+  cli::AddSimCommands(commandLine);
   cli::FrontEndHooks hooks;
   // --- desktop front end ---
 #ifdef TYCOON_HAS_APP

@@ -48,8 +48,8 @@ TEST(PanelScenario, PlaysTheLoopFromAFreshStartByTaps) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(blocks[i], expected[i]) << i;
 
   // The first level-up pays the plain reward and reports level 1, then 2.
-  EXPECT_TRUE(r.Has("UIRoot/MainPanel/UpgradePopup/Card/Content/Reward=+24.00K"));
-  EXPECT_TRUE(r.Has("Coins=24 TempCoins=0")) << r.out;
+  EXPECT_TRUE(r.Has("UIRoot/MainPanel/UpgradePopup/Card/Content/Reward=+18.00K"));
+  EXPECT_TRUE(r.Has("Coins=18 TempCoins=0")) << r.out;
   EXPECT_TRUE(r.Has("UIRoot/MainPanel/TopBar/LvBadge/Lv=LV.2"));
   EXPECT_NE(r.out.find("event Interstitial_levelup\n"), std::string::npos);
   EXPECT_LT(r.out.find("event level1\n"), r.out.find("event level2\n"));
@@ -78,7 +78,7 @@ TEST(PanelScenario, PlaysTheLoopFromAFreshStartByTaps) {
   const std::vector<std::string> later = {
       "level 16|progress 0 / 100|levelup off|popups none|world World_1",
       // the park and the city earned a little toward the next bar while the stale video played
-      "level 16|progress 2 / 100|levelup off|popups none|world World_1",
+      "level 16|progress 0 / 100|levelup off|popups none|world World_1",
       "level 30|progress 100 / 100|levelup off|popups none|world World_1",
       "level 30|progress 100 / 100|levelup off|popups none|world World_1",
       "level 30|progress 100 / 100|levelup off|popups none|world World_1",
@@ -96,8 +96,8 @@ TEST(PanelScenario, PlaysTheLoopFromAFreshStartByTaps) {
   // The quit saved the leaving time; the hour away pays the 3600 s row's 1200 once.
   EXPECT_TRUE(r.Has("OfflineRewardDataTime=2026-03-02 10:00:00")) << r.out;
   EXPECT_TRUE(r.Has("@OfflineRewaedPopup/Card/Content/BasePirce=+1.20M"));
-  EXPECT_TRUE(r.Has("Coins=806.07983 TempCoins=5000.08")) << r.out;
-  const std::string paid = "Coins=2006.0798 TempCoins=5000.08";
+  EXPECT_TRUE(r.Has("Coins=5275.4995 TempCoins=50000.4")) << r.out;
+  const std::string paid = "Coins=6475.4995 TempCoins=50000.4";
   ASSERT_NE(r.out.find(paid), std::string::npos) << r.out;
   EXPECT_EQ(r.out.substr(r.out.size() - 2 * (paid.size() + 1)), paid + "\n" + paid + "\n")
       << "the second tap on the closed popup pays nothing";

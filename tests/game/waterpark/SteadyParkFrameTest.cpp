@@ -25,9 +25,9 @@ class SteadyParkFrame : public testsupport::GameFixture {
 
 TEST_F(SteadyParkFrame, AllSixStagesRunWithoutAHeapAllocation) {
   for (int i = 1; i <= 6; ++i) store().SetString("LVState_lv" + std::to_string(i), "Build");
-  // Several visitors of every wave seen, and some falls.
-  store().SetInt("m_iSpeedLv_World_1", 10);
-  store().SetInt("m_iToolsLv_World_1", 10);
+  // Several visitors of every wave seen, and some falls (tools level 1: one rider in five).
+  store().SetInt("m_iSpeedLv_World_1", 20);
+  store().SetInt("m_iToolsLv_World_1", 1);
   session->Start();
   // Three minutes: the city's street draws each new block from its designs at random, and by
   // then every design has come round often enough for the pool to hold the blocks it needs.
