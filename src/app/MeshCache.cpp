@@ -69,10 +69,17 @@ MeshCache::~MeshCache() {
   }
 }
 
-void MeshCache::Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances) {
+void MeshCache::Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances,
+                     bool upload) {
   if (instances.empty() || shape < 0 || shape >= kPrimitiveCount) return;
   Shape& s = shapes_[static_cast<std::size_t>(shape)];
   Stream& st = s.streams[static_cast<std::size_t>(pass)];
+  if (!upload && instances.size() <= st.capacity) {
+    glBindVertexArray(st.vao);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, static_cast<GLsizei>(instances.size()));
+    ++drawCalls_;
+    return;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, st.buffer);
   const std::size_t bytes = instances.size() * sizeof(MeshInstance);
   if (instances.size() > st.capacity) {

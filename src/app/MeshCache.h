@@ -28,8 +28,11 @@ class MeshCache {
   MeshCache(const MeshCache&) = delete;
   MeshCache& operator=(const MeshCache&) = delete;
 
-  // Uploads the instances into the shape's buffer for this pass and draws them in one call.
-  void Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances);
+  // Uploads the instances into the shape's buffer for this pass and draws them in one call;
+  // with `upload` false it draws what the last call for this pass and shape uploaded (the same
+  // instances drawn a second time, as the sun's shadow pass and the picture do).
+  void Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances,
+            bool upload = true);
 
   int drawCalls() const { return drawCalls_; }
   void ResetCounters() { drawCalls_ = 0; }

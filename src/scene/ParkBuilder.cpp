@@ -48,14 +48,14 @@ using engine::Vector3;
 // ---------------------------------------------------------------- layout constants
 
 constexpr float kGroundY = -40.0f;      // the park's ground, well below the camera
-constexpr float kStageZ = 93.0f;        // stage centres, in front of the camera's pan band
+constexpr float kStageZ = 87.0f;        // stage centres, in front of the camera's pan band
 constexpr float kFirstStageX = -64.0f;  // stage 1, where the camera starts
 constexpr float kStageSpacing = 16.0f;  // stages 1 .. 6 in a row along +x
 constexpr float kWalkSpeed = 4.5f;      // visitors, metres per second
 constexpr float kZoneSize = 1.2f;       // edge of a path zone
 const Vector3 kCameraPivot{-64.2f, -16.2f, 63.4f};
-constexpr float kCameraPitch = 52.0f;  // degrees down
-constexpr float kCameraFov = 55.0f;
+constexpr float kCameraPitch = 50.0f;  // degrees down
+constexpr float kCameraFov = 58.0f;
 
 const Color kPath = Color::FromBytes(238, 214, 170);
 const Color kWater = Color::FromBytes(40, 170, 235);
@@ -643,7 +643,7 @@ void BuildMarkerPath(Scene& s, GameObject& park) {
   line->endColor = Color::FromBytes(255, 220, 60);
   auto* curve = route.AddComponent<DrawBesizerLine>();
   const float y = kGroundY + 0.06f;
-  const Vector3 points[] = {{-74, y, 84.6f}, {-62, y, 83.6f}, {-50, y, 84.6f}, {-38, y, 83.6f}};
+  const Vector3 points[] = {{-74, y, 78.6f}, {-62, y, 77.6f}, {-50, y, 78.6f}, {-38, y, 77.6f}};
   for (int i = 0; i < 4; ++i) {
     curve->basePoint.push_back(&Empty(s, "Point" + std::to_string(i), route, points[i]));
   }
