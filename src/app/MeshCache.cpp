@@ -1,6 +1,8 @@
 // Vertex and instance buffers of the shapes, and the instanced draw.
 #include "app/MeshCache.h"
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -70,13 +72,15 @@ MeshCache::~MeshCache() {
 }
 
 void MeshCache::Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances,
-                     bool upload) {
+                     bool upload, std::size_t count) {
   if (instances.empty() || shape < 0 || shape >= kPrimitiveCount) return;
   Shape& s = shapes_[static_cast<std::size_t>(shape)];
   Stream& st = s.streams[static_cast<std::size_t>(pass)];
+  const auto drawn = static_cast<GLsizei>(std::min(count, instances.size()));
   if (!upload && instances.size() <= st.capacity) {
+    if (drawn == 0) return;
     glBindVertexArray(st.vao);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, static_cast<GLsizei>(instances.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, drawn);
     ++drawCalls_;
     return;
   }
@@ -88,8 +92,9 @@ void MeshCache::Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& 
                  nullptr, GL_DYNAMIC_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+  if (drawn == 0) return;
   glBindVertexArray(st.vao);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, static_cast<GLsizei>(instances.size()));
+  glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, drawn);
   ++drawCalls_;
 }
 

@@ -31,8 +31,9 @@ class MeshCache {
   // Uploads the instances into the shape's buffer for this pass and draws them in one call;
   // with `upload` false it draws what the last call for this pass and shape uploaded (the same
   // instances drawn a second time, as the sun's shadow pass and the picture do).
+  // `count` draws only the first instances (all are uploaded).
   void Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances,
-            bool upload = true);
+            bool upload = true, std::size_t count = static_cast<std::size_t>(-1));
 
   int drawCalls() const { return drawCalls_; }
   void ResetCounters() { drawCalls_ = 0; }

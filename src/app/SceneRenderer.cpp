@@ -96,14 +96,15 @@ in vec3 vWorld;
 #endif
 uniform float uTime;
 uniform sampler2DShadow uShadowMap;
-uniform float uTexel;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  // Four filtered looks round the point: a soft edge, a few texels wide.
-  float lit = 0.25 * (texture(uShadowMap, vShadowAt + vec3(-uTexel, -uTexel, 0.0)) +
-                      texture(uShadowMap, vShadowAt + vec3(uTexel, -uTexel, 0.0)) +
-                      texture(uShadowMap, vShadowAt + vec3(-uTexel, uTexel, 0.0)) +
-                      texture(uShadowMap, vShadowAt + vec3(uTexel, uTexel, 0.0)));
+#ifdef SHADOWED
+  // One filtered look (the driver compares the four texels round the point and blends them):
+  // the shadow's edge is soft over a texel of the sun's map.
+  float lit = texture(uShadowMap, vShadowAt);
+#else
+  float lit = 1.0;
+#endif
   vec3 c = vShade + vSunlit * mix(0.25, 1.0, lit) + vFog.rgb;
 #ifdef WATER
   // Light ripples: a drifting swell bent by a slow cross wave. Triangle waves (fract) stand in
@@ -171,10 +172,12 @@ std::string With(const char* define, const char* source) {
 SceneRenderer::SceneRenderer(const FontAtlas& font)
     : font_(font), sprites_(font), builder_(font), ui_(font) {
   programs_[kLitProgram].program = GlProgram("mesh", kMeshVertex, kMeshFragment);
+  programs_[kGroundProgram].program =
+      GlProgram("ground", kMeshVertex, With("#define SHADOWED 1\n", kMeshFragment));
   programs_[kFlagProgram].program =
       GlProgram("flag", With("#define FLAG 1\n", kMeshVertex), kMeshFragment);
   programs_[kWaterProgram].program = GlProgram("water", With("#define WATER 1\n", kMeshVertex),
-                                               With("#define WATER 1\n", kMeshFragment));
+                                               With("#define WATER 1\n#define SHADOWED 1\n", kMeshFragment));
   for (MeshProgram& p : programs_) {
     p.viewProj = p.program.Uniform("uViewProj");
     p.time = p.program.Uniform("uTime");
@@ -184,8 +187,7 @@ SceneRenderer::SceneRenderer(const FontAtlas& font)
     p.haze = p.program.Uniform("uHaze");
     p.program.Use();
     glUniform1i(p.program.Uniform("uShadowMap"), 0);
-    glUniform1f(p.program.Uniform("uTexel"), 0.75f / kShadowSize);
-  }
+    }
   shadowProgram_ = GlProgram("shadow", kShadowVertex, kShadowFragment);
   shadowLight_ = shadowProgram_.Uniform("uLight");
   skyProgram_ = GlProgram("sky", kSkyVertex, kSkyFragment);
@@ -265,8 +267,8 @@ void SceneRenderer::DrawShadows(const engine::Matrix4& light) {
   glPolygonOffset(1.5f, 3.0f);
   shadowProgram_.Use();
   glUniformMatrix4fv(shadowLight_, 1, GL_FALSE, glm::value_ptr(light));
-  // What stands in the sun casts: the scene's solid meshes and cloth (not the water, nor the
-  // see-through ones).
+  // What stands in the sun casts: the scene's solid meshes and cloth (not the ground, whose
+  // shadows nobody sees, nor the water or the see-through ones).
   for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag}) {
     const auto& lists = list_.passes[static_cast<std::size_t>(pass)];
     for (int s = 0; s < kPrimitiveCount; ++s) {
@@ -342,8 +344,8 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   glDisable(GL_BLEND);
   const engine::Matrix4 vp = camera.viewProjection();
   const float time = static_cast<float>(scene.time().time);
-  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram, kFlagProgram, kLitProgram, kWaterProgram,
-                                              kLitProgram};
+  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram,   kFlagProgram,  kGroundProgram,
+                                              kLitProgram,   kWaterProgram, kLitProgram};
   int current = -1;
   for (int pass = 0; pass < kMeshPassCount; ++pass) {
     const auto& lists = list_.passes[static_cast<std::size_t>(pass)];

@@ -58,7 +58,13 @@ class SceneRenderer {
   const FontAtlas& font() const { return font_; }
 
  private:
-  enum { kLitProgram = 0, kFlagProgram = 1, kWaterProgram = 2, kProgramCount = 3 };
+  enum {
+    kLitProgram = 0,
+    kFlagProgram = 1,
+    kGroundProgram = 2,
+    kWaterProgram = 3,
+    kProgramCount = 4
+  };
   struct MeshProgram {
     GlProgram program;
     GLint viewProj = -1, time = -1, eye = -1, shadow = -1, skyLight = -1, haze = -1;

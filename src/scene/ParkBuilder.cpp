@@ -289,6 +289,7 @@ engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
   AddVisitorStates(*animator);
   GameObject& body =
       Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
+  body.GetComponent<engine::MeshRenderer>()->look = engine::MeshLook::Person;
   Shape(s, "Head", body, PrimitiveType::Sphere, {0, 1.15f, 0}, {0.75f, 0.5f, 0.75f},
         Color::FromBytes(255, 214, 170));
   return *animator;

@@ -3,6 +3,7 @@
 // material's surface (lit, water, cloth ...) is how the scene builder says how one is shaded.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/present/Renderer.h"
@@ -10,6 +11,14 @@
 namespace engine {
 
 enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad, Cone, Torus };
+
+// What the renderer makes of the shape: the shape itself, or a figure drawn in the shape's box.
+enum class MeshLook : std::uint8_t {
+  Shape,
+  // A little person in the box of a capsule body: body, arms and legs (moved by the pose of the
+  // animator above), a hat on some, clothes of a few colours; the head is an object of its own.
+  Person,
+};
 
 const char* PrimitiveTypeName(PrimitiveType type);
 
@@ -20,6 +29,7 @@ class MeshRenderer : public Renderer {
   PrimitiveType shape = PrimitiveType::Cube;
   // A mesh of the renderer's library by name; empty draws `shape`.
   std::string mesh;
+  MeshLook look = MeshLook::Shape;
 };
 
 }  // namespace engine
