@@ -194,6 +194,8 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
     if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(comp)) {
       if (mr->look == engine::MeshLook::Person) {
         AddPerson(*mr, world);
+      } else if (mr->look != engine::MeshLook::Shape) {
+        AddRidePart(*mr, world);
       } else {
         AddMesh(mr->shape, world, mr->material);
       }
@@ -216,6 +218,90 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
   pose_ = outerPose;
   poseSeconds_ = outerSeconds;
   poseNormalized_ = outerNormalized;
+}
+
+void DrawListBuilder::AddRidePart(const engine::MeshRenderer& mr, const Matrix4& world) {
+  using engine::MeshLook;
+  using engine::PrimitiveType;
+  const engine::Material& m = mr.material;
+  auto shade = [&](float k) {
+    engine::Material t = m;
+    t.color = {std::min(1.0f, m.color.r * k), std::min(1.0f, m.color.g * k),
+               std::min(1.0f, m.color.b * k), m.color.a};
+    return t;
+  };
+  auto with = [&](Color c) {
+    engine::Material t = m;
+    t.color = {c.r, c.g, c.b, m.color.a};
+    return t;
+  };
+  const engine::Material white = with(Color::FromBytes(250, 250, 245));
+  auto part = [&](PrimitiveType shape, const Matrix4& local, const engine::Material& mat) {
+    AddMesh(shape, world * local, mat);
+  };
+  auto box = [](Vector3 at, Vector3 size) {
+    return glm::scale(glm::translate(Matrix4(1), at), size);
+  };
+  switch (mr.look) {
+    case MeshLook::Seat:
+      // In a unit sphere's box: a fat ring round a seat bucket.
+      part(PrimitiveType::Torus, box({0, -0.1f, 0}, {1.15f, 2.4f, 1.15f}), m);
+      part(PrimitiveType::Cylinder, box({0, -0.05f, 0}, {0.5f, 0.18f, 0.5f}), white);
+      part(PrimitiveType::Cube, box({0, 0.22f, -0.22f}, {0.45f, 0.4f, 0.08f}), white);
+      break;
+    case MeshLook::Tube: {
+      // In a box's unit space: a round tube along z, a white rim round each end.
+      const Matrix4 along = glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0));
+      part(PrimitiveType::Cylinder, along * box({0, 0, 0}, {1, 0.5f, 1}), m);
+      for (float end : {-0.5f, 0.5f}) {
+        part(PrimitiveType::Torus,
+             glm::translate(Matrix4(1), {0, 0, end}) * along * box({0, 0, 0}, {1.15f, 0.5f, 1.15f}),
+             white);
+      }
+      break;
+    }
+    case MeshLook::Spiral: {
+      // Two turns of tube down round the axis, in short straight pieces.
+      constexpr int kPieces = 16;
+      for (int i = 0; i < kPieces; ++i) {
+        const float a = kTau * 2 * (static_cast<float>(i) + 0.5f) / kPieces;
+        const float y = 0.5f - (static_cast<float>(i) + 0.5f) / kPieces;
+        Matrix4 t = glm::translate(Matrix4(1), {std::cos(a) * 0.4f, y, std::sin(a) * 0.4f});
+        t = glm::rotate(t, -a, Vector3(0, 1, 0));
+        t = glm::rotate(t, 0.12f, Vector3(1, 0, 0));
+        part(PrimitiveType::Cylinder, t * box({0, 0, 0}, {0.1f, 0.11f, 0.18f}) *
+                                          glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0)) *
+                                          box({0, 0, 0}, {1, 0.9f, 1}),
+             i % 2 ? m : shade(1.15f));
+      }
+      break;
+    }
+    case MeshLook::Tower:
+      // In a unit cylinder's box (y -1 .. 1): a striped column with a platform on top.
+      part(PrimitiveType::Cylinder, box({0, 0, 0}, {0.8f, 1, 0.8f}), white);
+      for (int i = 0; i < 3; ++i) {
+        part(PrimitiveType::Cylinder,
+             box({0, -0.6f + 0.55f * static_cast<float>(i), 0}, {0.84f, 0.12f, 0.84f}), m);
+      }
+      part(PrimitiveType::Cylinder, box({0, 1.0f, 0}, {1.5f, 0.06f, 1.5f}), shade(0.8f));
+      part(PrimitiveType::Torus, box({0, 1.04f, 0}, {1.5f, 0.3f, 1.5f}), m);
+      break;
+    case MeshLook::Bowl:
+      // A funnel, wide at the top, white inside the rim.
+      part(PrimitiveType::Cone, glm::rotate(Matrix4(1), kTau / 2, Vector3(1, 0, 0)) *
+                                    box({0, 0, 0}, {1, 1, 1}),
+           m);
+      part(PrimitiveType::Torus, box({0, 0.5f, 0}, {1.0f, 1.2f, 1.0f}), white);
+      break;
+    case MeshLook::Raft:
+      // A round float with a floor.
+      part(PrimitiveType::Torus, box({0, 0, 0}, {1, 3.2f, 1.3f}), m);
+      part(PrimitiveType::Cylinder, box({0, -0.2f, 0}, {0.8f, 0.2f, 1.05f}), shade(0.75f));
+      break;
+    case MeshLook::Shape:
+    case MeshLook::Person:
+      break;
+  }
 }
 
 void DrawListBuilder::AddPerson(const engine::MeshRenderer& body, const Matrix4& world) {

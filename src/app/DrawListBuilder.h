@@ -75,6 +75,7 @@ class DrawListBuilder {
   void AddMesh(engine::PrimitiveType shape, const engine::Matrix4& world,
                const engine::Material& material);
   void AddPerson(const engine::MeshRenderer& body, const engine::Matrix4& world);
+  void AddRidePart(const engine::MeshRenderer& part, const engine::Matrix4& world);
   void AddParticles(const engine::ParticleSystem& ps, const engine::Matrix4& world);
   void AddText(const engine::TextMesh& text, const engine::Matrix4& world);
   void AddLine(const engine::LineRenderer& line, const engine::Matrix4& world);

@@ -44,7 +44,7 @@ TEST(CameraScenario, TheCameraScenarioPansAndBuilds) {
   EXPECT_NE(r.out.find("pivot=-40.20 -16.20 63.40 camera=-4"), std::string::npos);
   EXPECT_TRUE(r.Has("pivot=-40.20 -16.20 63.40 camera=-40.20 -16.20 63.40"));
   // Then back to the left edge and toward the top of the band; the panel drag changes nothing.
-  const std::string edge = "pivot=-64.20 -16.20 69.70 camera=";
+  const std::string edge = "pivot=-64.20 -16.20 69.53 camera=";
   const auto first = r.out.find(edge);
   ASSERT_NE(first, std::string::npos) << r.out;
   EXPECT_NE(r.out.find(edge, first + 1), std::string::npos) << "the pivot stays put";

@@ -18,6 +18,13 @@ enum class MeshLook : std::uint8_t {
   // A little person in the box of a capsule body: body, arms and legs (moved by the pose of the
   // animator above), a hat on some, clothes of a few colours; the head is an object of its own.
   Person,
+  // Water-ride parts, each in the box of its shape:
+  Seat,    // a swim ring with a seat in it
+  Tube,    // a slide's closed tube along the box's z, with a splash guard at its mouth
+  Spiral,  // a tube winding twice round the box's y axis, from its top to its bottom
+  Tower,   // a striped tower with a platform on top
+  Bowl,    // a wide bowl, open at the top
+  Raft,    // a round inflatable raft
 };
 
 const char* PrimitiveTypeName(PrimitiveType type);
