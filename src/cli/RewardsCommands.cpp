@@ -66,9 +66,12 @@ void PrintState(std::ostream& out) {
   if (!ready) {
     out << "frozen";
   } else {
-    const char* phase = SpeedRewardController::IsOpenClose     ? "waiting"
-                        : SpeedRewardController::IsOpenProcess ? "running"
-                                                               : "offer";
+    // "offer" only while the player can see and tap it: a withdrawn offer's window runs out
+    // as a wait.
+    const bool shown = speed->SpeedObject && speed->SpeedObject->activeSelf();
+    const char* phase = SpeedRewardController::IsOpenProcess ? "running"
+                        : shown                              ? "offer"
+                                                             : "waiting";
     out << phase << " " << ScenarioRunner::FormatFloat(speed->gameTime());
   }
   out << "\n";

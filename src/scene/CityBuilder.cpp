@@ -163,8 +163,8 @@ constexpr float kColumnInset = 24;  // from the screen's side
 constexpr float kColumnStep = 170;  // a button every 170 units down the column
 const Vector2 kRoundButtonSize{150, 150};
 const Vector2 kCardSize{920, 1180};
-const Vector2 kRowSize{860, 170};
-constexpr float kRowStep = 190;
+const Vector2 kRowSize{860, 140};
+constexpr float kRowStep = 150;
 constexpr float kRowsTop = 0;
 
 const Color kAsphalt = Color::FromBytes(78, 82, 92);
@@ -977,7 +977,7 @@ GameObject& Row(Scene& s, GameObject& content, int index, const char* title, Col
                Color::FromBytes(90, 90, 110));
   GameObject& b = s.CreateObject(std::string(name) + button, &row.transform());
   auto* brt = b.AddComponent<engine::RectTransform>();
-  brt->SetSizeDelta({300, 130});
+  brt->SetSizeDelta({300, 120});
   brt->SetAnchoredPosition({260, 0});
   auto* image = b.AddComponent<engine::Image>();
   image->sprite = "Round";

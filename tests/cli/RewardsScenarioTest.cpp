@@ -75,7 +75,7 @@ TEST(RewardsScenario, SpeedRewardOffersAt51sBoostsFor61TicksAndFreezesWithoutVid
   EXPECT_NE(out.find("speed waiting 50\n", zero), std::string::npos);
   // No video for 20 s: frozen, nothing offered; back, it counts on from where it stood.
   EXPECT_NE(out.find("speed frozen\nufo hidden\nSpeedRewardButton (inactive)"), std::string::npos);
-  EXPECT_TRUE(r.Has("speed offer 19"));
+  EXPECT_TRUE(r.Has("speed waiting 19"));
   // The city's tap boost: fast with a video ready; without one it is over in its own frame.
   auto ready = out.find("speed waiting 50\n");
   ASSERT_NE(ready, std::string::npos);

@@ -28,11 +28,20 @@ const std::string& World(std::string_view prefix) {
   return keys.emplace_back(Entry{world, std::string(prefix), std::move(key)}).key;
 }
 
-std::string OfWorld(std::string_view name, SecenesType world) {
+const std::string& OfWorld(std::string_view name, SecenesType world) {
+  // Read every frame by the city's managers: kept like the current world's keys above.
+  struct Entry {
+    SecenesType world;
+    std::string name, key;
+  };
+  static std::deque<Entry> keys;
+  for (const Entry& e : keys) {
+    if (e.world == world && e.name == name) return e.key;
+  }
   std::string key(name);
   key += "_";
   key += SecenesTypeName(world);
-  return key;
+  return keys.emplace_back(Entry{world, std::string(name), std::move(key)}).key;
 }
 
 }  // namespace SaveKeys

@@ -42,7 +42,7 @@ std::string CurrentWorld();
 // prefix + the current world's name. The text is kept for the life of the program.
 const std::string& World(std::string_view prefix);
 // An ornament's or venue's key, scoped by the world its manager belongs to rather than the
-// current one: "Tree_World_2".
-std::string OfWorld(std::string_view name, SecenesType world);
+// current one: "Tree_World_2". The text is kept for the life of the program.
+const std::string& OfWorld(std::string_view name, SecenesType world);
 
 }  // namespace SaveKeys
