@@ -269,9 +269,9 @@ void DrawListBuilder::AddRidePart(const engine::MeshRenderer& mr, const Matrix4&
         Matrix4 t = glm::translate(Matrix4(1), {std::cos(a) * 0.4f, y, std::sin(a) * 0.4f});
         t = glm::rotate(t, -a, Vector3(0, 1, 0));
         t = glm::rotate(t, 0.12f, Vector3(1, 0, 0));
-        part(PrimitiveType::Cylinder, t * box({0, 0, 0}, {0.1f, 0.11f, 0.18f}) *
-                                          glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0)) *
-                                          box({0, 0, 0}, {1, 0.9f, 1}),
+        part(PrimitiveType::Cylinder,
+             t * box({0, 0, 0}, {0.1f, 0.11f, 0.18f}) *
+                 glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0)) * box({0, 0, 0}, {1, 0.9f, 1}),
              i % 2 ? m : shade(1.15f));
       }
       break;
@@ -288,9 +288,8 @@ void DrawListBuilder::AddRidePart(const engine::MeshRenderer& mr, const Matrix4&
       break;
     case MeshLook::Bowl:
       // A funnel, wide at the top, white inside the rim.
-      part(PrimitiveType::Cone, glm::rotate(Matrix4(1), kTau / 2, Vector3(1, 0, 0)) *
-                                    box({0, 0, 0}, {1, 1, 1}),
-           m);
+      part(PrimitiveType::Cone,
+           glm::rotate(Matrix4(1), kTau / 2, Vector3(1, 0, 0)) * box({0, 0, 0}, {1, 1, 1}), m);
       part(PrimitiveType::Torus, box({0, 0.5f, 0}, {1.0f, 1.2f, 1.0f}), white);
       break;
     case MeshLook::Raft:
@@ -383,10 +382,10 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
   float phase = std::fmod(std::abs(world[3].x * 0.37f + world[3].z * 0.61f), kTau);
   // A slab (wide, flat and low: lawns, roads, paths, pool floors, roofs) takes the sun's
   // shadows; what stands up casts them.
-  const float extentX = std::abs(world[0].x) * half.x + std::abs(world[1].x) * half.y +
-                        std::abs(world[2].x) * half.z;
-  const float extentZ = std::abs(world[0].z) * half.x + std::abs(world[1].z) * half.y +
-                        std::abs(world[2].z) * half.z;
+  const float extentX =
+      std::abs(world[0].x) * half.x + std::abs(world[1].x) * half.y + std::abs(world[2].x) * half.z;
+  const float extentZ =
+      std::abs(world[0].z) * half.x + std::abs(world[1].z) * half.y + std::abs(world[2].z) * half.z;
   const float extentY = world[3].y - bottom;
   const bool slab = extentY < 0.6f && std::max(extentX, extentZ) > 4 * extentY + 1;
   // Distance along the view, for drawing near things first.
@@ -395,9 +394,9 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
       world,
       {color.r, color.g, color.b, color.a},
       {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, depth}};
-  MeshPass pass = color.a < 0.999f             ? MeshPass::Blended
-                  : look == SurfaceLook::Water ? MeshPass::Water
-                  : look == SurfaceLook::Flag  ? MeshPass::Flag
+  MeshPass pass = color.a < 0.999f                   ? MeshPass::Blended
+                  : look == SurfaceLook::Water       ? MeshPass::Water
+                  : look == SurfaceLook::Flag        ? MeshPass::Flag
                   : look == SurfaceLook::Lit && slab ? MeshPass::Ground
                                                      : MeshPass::Lit;
   out_->Pass(pass, shape).push_back(inst);

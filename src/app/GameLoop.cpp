@@ -223,8 +223,8 @@ void GameLoop::PaintSaveProblem(int width, int height) {
 int GameLoop::Run() {
   int width = 0, height = 0;
   window_.DrawableSize(width, height);
-  out_ << "tycoon: playing in a " << width << "x" << height << " window ("
-       << stats_.renderer << "); F1 developer overlay, F11 full screen, Escape back" << std::endl;
+  out_ << "tycoon: playing in a " << width << "x" << height << " window (" << stats_.renderer
+       << "); F1 developer overlay, F11 full screen, Escape back" << std::endl;
   while (!quit_) {
     SDL_Event e;
     if (paused_) {

@@ -176,8 +176,9 @@ SceneRenderer::SceneRenderer(const FontAtlas& font)
       GlProgram("ground", kMeshVertex, With("#define SHADOWED 1\n", kMeshFragment));
   programs_[kFlagProgram].program =
       GlProgram("flag", With("#define FLAG 1\n", kMeshVertex), kMeshFragment);
-  programs_[kWaterProgram].program = GlProgram("water", With("#define WATER 1\n", kMeshVertex),
-                                               With("#define WATER 1\n#define SHADOWED 1\n", kMeshFragment));
+  programs_[kWaterProgram].program =
+      GlProgram("water", With("#define WATER 1\n", kMeshVertex),
+                With("#define WATER 1\n#define SHADOWED 1\n", kMeshFragment));
   for (MeshProgram& p : programs_) {
     p.viewProj = p.program.Uniform("uViewProj");
     p.time = p.program.Uniform("uTime");
@@ -187,7 +188,7 @@ SceneRenderer::SceneRenderer(const FontAtlas& font)
     p.haze = p.program.Uniform("uHaze");
     p.program.Use();
     glUniform1i(p.program.Uniform("uShadowMap"), 0);
-    }
+  }
   shadowProgram_ = GlProgram("shadow", kShadowVertex, kShadowFragment);
   shadowLight_ = shadowProgram_.Uniform("uLight");
   skyProgram_ = GlProgram("sky", kSkyVertex, kSkyFragment);
@@ -247,8 +248,7 @@ engine::Matrix4 SceneRenderer::SunView(const ViewCamera& camera, float aspect) {
   const engine::Vector3 focus = eye + f * along;
   const float reach = std::clamp(along * 0.85f * std::max(1.0f, aspect), 22.0f, 70.0f);
   const engine::Vector3 sun = glm::normalize(engine::Vector3(-0.35f, 0.85f, -0.45f));
-  const engine::Matrix4 view =
-      glm::lookAt(focus + sun * 150.0f, focus, engine::Vector3(0, 0, 1));
+  const engine::Matrix4 view = glm::lookAt(focus + sun * 150.0f, focus, engine::Vector3(0, 0, 1));
   return glm::ortho(-reach, reach, -reach, reach, 1.0f, 320.0f) * view;
 }
 
@@ -344,8 +344,8 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   glDisable(GL_BLEND);
   const engine::Matrix4 vp = camera.viewProjection();
   const float time = static_cast<float>(scene.time().time);
-  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram,   kFlagProgram,  kGroundProgram,
-                                              kLitProgram,   kWaterProgram, kLitProgram};
+  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram, kFlagProgram,  kGroundProgram,
+                                              kLitProgram, kWaterProgram, kLitProgram};
   int current = -1;
   for (int pass = 0; pass < kMeshPassCount; ++pass) {
     const auto& lists = list_.passes[static_cast<std::size_t>(pass)];

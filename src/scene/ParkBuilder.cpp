@@ -400,9 +400,9 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
       Shape(s, "Pool", build, PrimitiveType::Cube, {1.5f, 0.12f, 6}, {8.2f, 0.3f, 5.2f}, kWater),
       engine::Surface::Water);
   // The tower and the ride's body.
-  SetLook(
-      Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f}, d.color),
-      engine::MeshLook::Tower);
+  SetLook(Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f},
+                d.color),
+          engine::MeshLook::Tower);
   GameObject& frame = Empty(s, std::string("Frame") + d.rideName, build, kFrameAt);
   auto* frameAnim = frame.AddComponent<engine::Animator>();
   frameAnim->AddState({"cube", 0.5f, false, "", {}});
@@ -421,9 +421,9 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
       }
       if (d.ride == RideKind::Wheel && stage == ParkStage::kCount - 1) {
         // The big bowl spins above the pool.
-        SetLook(Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {4.5f, 1.6f, 4.5f},
-                      d.color),
-                engine::MeshLook::Bowl);
+        SetLook(
+            Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {4.5f, 1.6f, 4.5f}, d.color),
+            engine::MeshLook::Bowl);
       } else {
         Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {1.2f, 0.4f, 1.2f}, kPoolEdge);
       }
@@ -469,12 +469,13 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
     case RideKind::Slide:
       if (stage == 2) {
         // The spiral: a tube winding down round the tower into the pool.
-        SetLook(Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -1.2f, -2}, {5, 4.6f, 5}, d.color),
-                engine::MeshLook::Spiral);
+        SetLook(
+            Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -1.2f, -2}, {5, 4.6f, 5}, d.color),
+            engine::MeshLook::Spiral);
       } else {
         // A tube from the top of the tower down into the pool.
-        GameObject& chute =
-            Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -0.3f, 1.5f}, {1.1f, 1.1f, 8.3f}, d.color);
+        GameObject& chute = Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -0.3f, 1.5f},
+                                  {1.1f, 1.1f, 8.3f}, d.color);
         chute.transform().SetLocalEulerAngles({43, 0, 0});
         SetLook(chute, engine::MeshLook::Tube);
       }
