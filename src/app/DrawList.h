@@ -37,12 +37,13 @@ struct MeshInstance {
 enum class MeshPass : int {
   Lit = 0,       // the scene's lit and unlit meshes that stand up (they cast the sun's shadow)
   Flag = 1,      // waving cloth (casts too)
-  Ground = 2,    // lit slabs: wide, flat and low (lawns, roads, paths, roofs); they take shadows
-  Backdrop = 3,  // the island the renderer puts in an empty scene
-  Water = 4,     // the scene's water and the backdrop's sea (takes shadows)
-  Blended = 5,   // see-through meshes, over everything else, without writing depth
+  Detail = 2,    // small lit parts whose shadows would not show (a figure's limbs, a hat)
+  Ground = 3,    // lit slabs: wide, flat and low (lawns, roads, paths, roofs); they take shadows
+  Backdrop = 4,  // the island the renderer puts in an empty scene
+  Water = 5,     // the scene's water and the backdrop's sea (takes shadows)
+  Blended = 6,   // see-through meshes, over everything else, without writing depth
 };
-inline constexpr int kMeshPassCount = 6;
+inline constexpr int kMeshPassCount = 7;
 static_assert(sizeof(MeshInstance) == 96, "the GL layout expects 96-byte instances");
 
 struct DrawStats {

@@ -164,7 +164,8 @@ void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera
   if (!sawWater_) AddBackdrop();
   // Opaque meshes near to far: what is in front fills its pixels first and the depth test
   // spares the software renderer the ground and the walls behind it.
-  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag, MeshPass::Ground, MeshPass::Water}) {
+  for (MeshPass pass :
+       {MeshPass::Lit, MeshPass::Flag, MeshPass::Detail, MeshPass::Ground, MeshPass::Water}) {
     for (auto& v : out.passes[static_cast<std::size_t>(pass)]) {
       std::sort(v.begin(), v.end(), [](const MeshInstance& a, const MeshInstance& b) {
         return a.params.w < b.params.w;
@@ -330,15 +331,18 @@ void DrawListBuilder::AddPerson(const engine::MeshRenderer& body, const Matrix4&
   legs.color = kTrousers[id % 4];
   legs.color.a = body.material.color.a;
   const Limbs l = LimbsOf(pose_, poseSeconds_, poseNormalized_);
+  // The body casts the figure's shadow; the limbs and the hat add only to the picture.
+  bool casts = true;
   auto part = [&](PrimitiveType shape, Vector3 joint, float swing, float out, Vector3 centre,
                   Vector3 size, const engine::Material& m) {
     Matrix4 p = glm::translate(world, joint);
     if (swing != 0) p = glm::rotate(p, swing, Vector3(1, 0, 0));
     if (out != 0) p = glm::rotate(p, out, Vector3(0, 0, 1));
     p = glm::scale(glm::translate(p, centre), size);
-    AddMesh(shape, p, m);
+    AddMesh(shape, p, m, casts);
   };
   part(PrimitiveType::Capsule, {0, 0.42f, 0}, 0, 0, {0, 0, 0}, {0.95f, 0.5f, 0.8f}, shirt);
+  casts = false;
   part(PrimitiveType::Capsule, {-0.24f, -0.1f, 0}, l.leftLeg, 0, {0, -0.45f, 0},
        {0.4f, 0.46f, 0.42f}, legs);
   part(PrimitiveType::Capsule, {0.24f, -0.1f, 0}, l.rightLeg, 0, {0, -0.45f, 0},
@@ -360,7 +364,7 @@ void DrawListBuilder::AddPerson(const engine::MeshRenderer& body, const Matrix4&
 }
 
 void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
-                              const engine::Material& material) {
+                              const engine::Material& material, bool casts) {
   const SurfaceLook look = LookOf(material.surface);
   const Color color = material.surface == engine::Surface::Greyed
                           ? UiPainter::Greyed(material.color)
@@ -398,7 +402,8 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
                   : look == SurfaceLook::Water       ? MeshPass::Water
                   : look == SurfaceLook::Flag        ? MeshPass::Flag
                   : look == SurfaceLook::Lit && slab ? MeshPass::Ground
-                                                     : MeshPass::Lit;
+                  : casts                            ? MeshPass::Lit
+                                                     : MeshPass::Detail;
   out_->Pass(pass, shape).push_back(inst);
   ++out_->stats.meshes;
 }

@@ -72,8 +72,10 @@ class DrawListBuilder {
 
  private:
   void Visit(const engine::GameObject& obj, const engine::Matrix4& parentWorld);
+  // `casts` false: a small part whose shadow would not show (drawn lit, left out of the sun's
+  // map).
   void AddMesh(engine::PrimitiveType shape, const engine::Matrix4& world,
-               const engine::Material& material);
+               const engine::Material& material, bool casts = true);
   void AddPerson(const engine::MeshRenderer& body, const engine::Matrix4& world);
   void AddRidePart(const engine::MeshRenderer& part, const engine::Matrix4& world);
   void AddParticles(const engine::ParticleSystem& ps, const engine::Matrix4& world);

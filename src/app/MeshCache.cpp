@@ -2,6 +2,9 @@
 #include "app/MeshCache.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 namespace app {
 namespace {
@@ -38,12 +41,24 @@ MeshCache::MeshCache() {
   for (int i = 0; i < kPrimitiveCount; ++i) {
     Shape& s = shapes_[static_cast<std::size_t>(i)];
     PrimitiveMesh mesh = PrimitiveMesh::Build(kAllPrimitives[i]);
-    s.vertexCount = static_cast<GLsizei>(mesh.vertices.size());
+    // Corners that the triangles share (same place, same normal: the smooth sides) are stored
+    // once and drawn by index, so the software renderer shades each only once.
+    std::vector<MeshVertex> unique;
+    std::vector<GLushort> indices;
+    std::map<std::array<float, 6>, GLushort> seen;
+    for (const MeshVertex& v : mesh.vertices) {
+      const std::array<float, 6> key{v.position.x, v.position.y, v.position.z,
+                                     v.normal.x,   v.normal.y,   v.normal.z};
+      auto [it, fresh] = seen.try_emplace(key, static_cast<GLushort>(unique.size()));
+      if (fresh) unique.push_back(v);
+      indices.push_back(it->second);
+    }
+    s.vertexCount = static_cast<GLsizei>(indices.size());
     glGenBuffers(1, &s.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(unique.size() * sizeof(MeshVertex)),
+                 unique.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &s.indices);
     for (Stream& st : s.streams) {
       glGenVertexArrays(1, &st.vao);
       glGenBuffers(1, &st.buffer);
@@ -56,6 +71,12 @@ MeshCache::MeshCache() {
       glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                             Offset(offsetof(MeshVertex, normal)));
       BindInstanceLayout(st.buffer);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
+      if (&st == &s.streams.front()) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                     GL_STATIC_DRAW);
+      }
     }
   }
   glBindVertexArray(0);
@@ -68,6 +89,7 @@ MeshCache::~MeshCache() {
       glDeleteBuffers(1, &st.buffer);
     }
     glDeleteBuffers(1, &s.vertices);
+    glDeleteBuffers(1, &s.indices);
   }
 }
 
@@ -80,7 +102,7 @@ void MeshCache::Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& 
   if (!upload && instances.size() <= st.capacity) {
     if (drawn == 0) return;
     glBindVertexArray(st.vao);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, drawn);
+    glDrawElementsInstanced(GL_TRIANGLES, s.vertexCount, GL_UNSIGNED_SHORT, nullptr, drawn);
     ++drawCalls_;
     return;
   }
@@ -94,7 +116,7 @@ void MeshCache::Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& 
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
   if (drawn == 0) return;
   glBindVertexArray(st.vao);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, drawn);
+  glDrawElementsInstanced(GL_TRIANGLES, s.vertexCount, GL_UNSIGNED_SHORT, nullptr, drawn);
   ++drawCalls_;
 }
 

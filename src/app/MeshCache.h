@@ -1,4 +1,4 @@
-// The GL side of the low-poly shapes: one vertex buffer per shape, built once, and for each
+// The GL side of the low-poly shapes: one indexed vertex buffer per shape, built once, and for each
 // shape one instance buffer per mesh pass, reused every frame. A frame draws each shape that has
 // instances with one instanced call per pass; the instance buffers only grow (to half again
 // what was needed) and are otherwise overwritten in place, so a steady frame allocates nothing,
@@ -46,7 +46,8 @@ class MeshCache {
   };
   struct Shape {
     GLuint vertices = 0;
-    GLsizei vertexCount = 0;
+    GLuint indices = 0;
+    GLsizei vertexCount = 0;  // indices drawn: three per triangle
     std::array<Stream, kMeshPassCount> streams;
   };
   std::array<Shape, kPrimitiveCount> shapes_{};

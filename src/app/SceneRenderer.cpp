@@ -32,10 +32,12 @@ uniform float uTime;
 uniform vec3 uEye;
 uniform vec3 uSkyLight;
 uniform vec3 uHaze;
-out vec3 vShade;   // what the sky and the ground light
-out vec3 vSunlit;  // what the sun adds where it reaches
-out vec4 vFog;     // haze amount, alpha
-out vec3 vShadowAt;
+out vec4 vColor;  // lit as if the sun reached it, hazed; alpha
+#ifdef SHADOWED
+// Where to look in the sun's map, and how much of the colour the sun gives (what a shadow takes
+// away): few values, as the software renderer pays for each one at every pixel.
+out vec4 vShadowAt;
+#endif
 #ifdef WATER
 out vec3 vWorld;
 #endif
@@ -67,30 +69,34 @@ void main() {
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
   vec3 ambient = mix(kGround, uSkyLight, n.y * 0.5 + 0.5) + uSkyLight * rim * 0.25;
   float unlit = iParams.z;
-  vShade = mix(base * ambient, base, unlit);
-  vSunlit = base * kSun * sun * (1.0 - unlit);
+  vec3 shade = mix(base * ambient, base, unlit);
+  vec3 sunlit = base * kSun * sun * (1.0 - unlit);
 #ifdef WATER
   // Water is brighter towards the horizon, where it mirrors the sky.
   float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-  vShade = mix(vShade, uHaze, fresnel * 0.55);
+  shade = mix(shade, uHaze, fresnel * 0.55);
   vWorld = world.xyz;
 #endif
-  // Looked up a little off the surface, towards the sun, so a face does not shade itself.
-  vShadowAt = (uShadow * vec4(world.xyz + n * 0.06, 1.0)).xyz;
-  if (facing <= 0.0) vShadowAt.z = -1.0;  // turned away: no sun to shadow
   float fog = clamp((distance(world.xyz, uEye) - 180.0) / 520.0, 0.0, 1.0);
-  vFog = vec4(uHaze * fog, iColor.a);
-  vShade *= 1.0 - fog;
-  vSunlit *= 1.0 - fog;
+  vec3 full = shade + sunlit;
+  vColor = vec4(mix(full, uHaze, fog), iColor.a);
+#ifdef SHADOWED
+  // Looked up a little off the surface, towards the sun, so a face does not shade itself. The
+  // shadow takes most of the sun's part.
+  vShadowAt.xyz = (uShadow * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+  if (facing <= 0.0) vShadowAt.z = -1.0;  // turned away: no sun to shadow
+  float lum = dot(full, vec3(0.3, 0.59, 0.11));
+  vShadowAt.w = lum > 1e-4 ? 0.85 * (1.0 - fog) * dot(sunlit, vec3(0.3, 0.59, 0.11)) / lum : 0.0;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec3 vShade;
-in vec3 vSunlit;
-in vec4 vFog;
-in vec3 vShadowAt;
+in vec4 vColor;
+#ifdef SHADOWED
+in vec4 vShadowAt;
+#endif
 #ifdef WATER
 in vec3 vWorld;
 #endif
@@ -101,11 +107,14 @@ void main() {
 #ifdef SHADOWED
   // One filtered look (the driver compares the four texels round the point and blends them):
   // the shadow's edge is soft over a texel of the sun's map.
-  float lit = texture(uShadowMap, vShadowAt);
+  float lit = texture(uShadowMap, vShadowAt.xyz);
 #else
   float lit = 1.0;
 #endif
-  vec3 c = vShade + vSunlit * mix(0.25, 1.0, lit) + vFog.rgb;
+  vec3 c = vColor.rgb;
+#ifdef SHADOWED
+  c *= 1.0 - vShadowAt.w * (1.0 - lit);
+#endif
 #ifdef WATER
   // Light ripples: a drifting swell bent by a slow cross wave. Triangle waves (fract) stand in
   // for all but one sine, which every pixel of sea would otherwise pay for; where both crest
@@ -118,7 +127,7 @@ void main() {
   float twinkle = abs(fract(vWorld.x * 0.9 + vWorld.z * 1.3 + uTime * 0.6) - 0.5) * 2.0;
   c += vec3(0.55) * smoothstep(0.93, 1.0, crest) * smoothstep(0.6, 1.0, twinkle) * lit;
 #endif
-  fragColor = vec4(c, vFog.a);
+  fragColor = vec4(c, vColor.a);
 }
 )";
 
@@ -172,12 +181,12 @@ std::string With(const char* define, const char* source) {
 SceneRenderer::SceneRenderer(const FontAtlas& font)
     : font_(font), sprites_(font), builder_(font), ui_(font) {
   programs_[kLitProgram].program = GlProgram("mesh", kMeshVertex, kMeshFragment);
-  programs_[kGroundProgram].program =
-      GlProgram("ground", kMeshVertex, With("#define SHADOWED 1\n", kMeshFragment));
+  programs_[kGroundProgram].program = GlProgram("ground", With("#define SHADOWED 1\n", kMeshVertex),
+                                                With("#define SHADOWED 1\n", kMeshFragment));
   programs_[kFlagProgram].program =
       GlProgram("flag", With("#define FLAG 1\n", kMeshVertex), kMeshFragment);
   programs_[kWaterProgram].program =
-      GlProgram("water", With("#define WATER 1\n", kMeshVertex),
+      GlProgram("water", With("#define WATER 1\n#define SHADOWED 1\n", kMeshVertex),
                 With("#define WATER 1\n#define SHADOWED 1\n", kMeshFragment));
   for (MeshProgram& p : programs_) {
     p.viewProj = p.program.Uniform("uViewProj");
@@ -344,8 +353,9 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   glDisable(GL_BLEND);
   const engine::Matrix4 vp = camera.viewProjection();
   const float time = static_cast<float>(scene.time().time);
-  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram, kFlagProgram,  kGroundProgram,
-                                              kLitProgram, kWaterProgram, kLitProgram};
+  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram,    kFlagProgram, kLitProgram,
+                                              kGroundProgram, kLitProgram,  kWaterProgram,
+                                              kLitProgram};
   int current = -1;
   for (int pass = 0; pass < kMeshPassCount; ++pass) {
     const auto& lists = list_.passes[static_cast<std::size_t>(pass)];

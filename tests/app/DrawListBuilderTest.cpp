@@ -198,16 +198,18 @@ TEST_F(DrawListBuilderTest, APersonsLimbsFollowThePoseOfTheAnimatorAbove) {
   a->Play("stroll");
   auto limbs = [&] {
     Build();
+    // The body casts the figure's shadow; the limbs are details that do not.
+    EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Capsule), 1u);
     std::vector<engine::Matrix4> m;
-    for (const app::MeshInstance& i : list.Pass(app::MeshPass::Lit, PrimitiveType::Capsule)) {
+    for (const app::MeshInstance& i : list.Pass(app::MeshPass::Detail, PrimitiveType::Capsule)) {
       m.push_back(i.model);
     }
     return m;
   };
   Advance(0.1f);
   const auto first = limbs();
-  // The body, two legs and two arms at least, each a capsule of its own.
-  ASSERT_GE(first.size(), 5u);
+  // Two legs and two arms, each a capsule of its own.
+  ASSERT_EQ(first.size(), 4u);
   Advance(0.2f);
   const auto later = limbs();
   ASSERT_EQ(later.size(), first.size());
