@@ -77,8 +77,10 @@ void main() {
   shade = mix(shade, uHaze, fresnel * 0.55);
   vWorld = world.xyz;
 #endif
-  float fog = clamp((distance(world.xyz, uEye) - 180.0) / 520.0, 0.0, 1.0);
-  vec3 full = shade + sunlit;
+  float away = distance(world.xyz, uEye);
+  float fog = clamp((away - 180.0) / 520.0, 0.0, 1.0);
+  // A gentle gradient over the land: a little brighter near the eye, deeper in the distance.
+  vec3 full = (shade + sunlit) * mix(1.05, 0.9, clamp((away - 20.0) / 140.0, 0.0, 1.0));
   vColor = vec4(mix(full, uHaze, fog), iColor.a);
 #ifdef SHADOWED
   // Looked up a little off the surface, towards the sun, so a face does not shade itself. The
