@@ -343,14 +343,15 @@ void DrawListBuilder::AddPerson(const engine::MeshRenderer& body, const Matrix4&
   };
   part(PrimitiveType::Capsule, {0, 0.42f, 0}, 0, 0, {0, 0, 0}, {0.95f, 0.5f, 0.8f}, shirt);
   casts = false;
-  part(PrimitiveType::Capsule, {-0.24f, -0.1f, 0}, l.leftLeg, 0, {0, -0.45f, 0},
-       {0.4f, 0.46f, 0.42f}, legs);
-  part(PrimitiveType::Capsule, {0.24f, -0.1f, 0}, l.rightLeg, 0, {0, -0.45f, 0},
-       {0.4f, 0.46f, 0.42f}, legs);
-  part(PrimitiveType::Capsule, {-0.5f, 0.72f, 0}, l.leftArm, -l.armsOut, {-0.05f, -0.36f, 0},
-       {0.26f, 0.38f, 0.3f}, shirt);
-  part(PrimitiveType::Capsule, {0.5f, 0.72f, 0}, l.rightArm, l.armsOut, {0.05f, -0.36f, 0},
-       {0.26f, 0.38f, 0.3f}, shirt);
+  // Limbs are small on screen: blocks, which cost the software renderer a fifth of a capsule.
+  part(PrimitiveType::Cube, {-0.24f, -0.1f, 0}, l.leftLeg, 0, {0, -0.45f, 0}, {0.36f, 0.9f, 0.38f},
+       legs);
+  part(PrimitiveType::Cube, {0.24f, -0.1f, 0}, l.rightLeg, 0, {0, -0.45f, 0}, {0.36f, 0.9f, 0.38f},
+       legs);
+  part(PrimitiveType::Cube, {-0.5f, 0.72f, 0}, l.leftArm, -l.armsOut, {-0.05f, -0.36f, 0},
+       {0.24f, 0.74f, 0.28f}, shirt);
+  part(PrimitiveType::Cube, {0.5f, 0.72f, 0}, l.rightArm, l.armsOut, {0.05f, -0.36f, 0},
+       {0.24f, 0.74f, 0.28f}, shirt);
   // Every other figure wears a hat: a cap with a brim, or a bob.
   if (Hash01(id, 7, 3) < 0.5f) {
     engine::Material hat = body.material;

@@ -201,14 +201,14 @@ TEST_F(DrawListBuilderTest, APersonsLimbsFollowThePoseOfTheAnimatorAbove) {
     // The body casts the figure's shadow; the limbs are details that do not.
     EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Capsule), 1u);
     std::vector<engine::Matrix4> m;
-    for (const app::MeshInstance& i : list.Pass(app::MeshPass::Detail, PrimitiveType::Capsule)) {
+    for (const app::MeshInstance& i : list.Pass(app::MeshPass::Detail, PrimitiveType::Cube)) {
       m.push_back(i.model);
     }
     return m;
   };
   Advance(0.1f);
   const auto first = limbs();
-  // Two legs and two arms, each a capsule of its own.
+  // Two legs and two arms, each a part of its own.
   ASSERT_EQ(first.size(), 4u);
   Advance(0.2f);
   const auto later = limbs();
