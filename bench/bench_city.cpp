@@ -1,6 +1,7 @@
 // One frame of the city alone, with the street full and the vehicle sweeping; an hour of it for
 // the object count; and one frame of the whole game: the park with all six stages built and
-// their queues full, the city and the panel, on the shipped tables.
+// their queues full, the city and the panel, on the shipped tables, with the coin pool's 50
+// coins in the air.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/save/MemorySaveStore.h"
 #include "game/frame/ResourcesManager.h"
+#include "game/presentation/CoinsAnim.h"
+#include "game/presentation/FlyAniController.h"
 #include "game/tables/DataController.h"
 #include "scene/CityBuilder.h"
 #include "scene/GameSession.h"
@@ -93,8 +96,23 @@ void BM_FullFrame(benchmark::State& state) {
   session.store().SetInt("m_iGarbagelv_World_1", 10);
   session.Start();
   for (int i = 0; i < 60 * 40; ++i) session.Tick(kDt);  // waves out, rides going, street full
-  for (auto _ : state) session.Tick(kDt);
+  // Coins thrown from the middle of the screen whenever some have landed, so the whole pool
+  // flies.
+  FlyAniController& flights = FlyAniController::Instance();
+  CoinsAnim* coins = flights.coinsAnim();
+  if (!coins) {
+    state.SkipWithError("the session has no coin flights");
+    return;
+  }
+  const engine::Vector3 from{640, 360, 0};
+  double flying = 0;
+  for (auto _ : state) {
+    if (coins->flyingCount() < coins->objectPoolCount) flights.ShowCoinsAnim(from, 1000000);
+    session.Tick(kDt);
+    flying += coins->flyingCount();
+  }
   state.counters["objects"] = static_cast<double>(session.scene().objectCount());
+  state.counters["coins_flying"] = benchmark::Counter(flying, benchmark::Counter::kAvgIterations);
   engine::Debug::Clear();
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond);

@@ -26,6 +26,9 @@ void AddRunCommand(CommandLine& commandLine);
 // end: `play` then plays a minute headless, and `screenshot` and `framebench` say what the build
 // lacks.
 struct FrontEndHooks {
+  // Makes the front end ready before a command sets the game up: "" when it is, else what is
+  // missing and what to do. Optional: a front end linked into the program is always ready.
+  std::function<std::string()> load;
   // "" where the window can open, else the text that tells the player why not and what to use.
   std::function<std::string(const app::FrontEndOptions&)> noDisplayHelp;
   std::function<int(scene::GameSession&, const app::FrontEndOptions&, std::ostream& out,

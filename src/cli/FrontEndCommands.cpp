@@ -102,6 +102,15 @@ int PlayHeadless(GameOptions& game, CommandContext& ctx) {
   return QuitAndReport(runner.session(), runner.Run(script, "<headless demo>", ctx.err), ctx.err);
 }
 
+// 0 when the front end can be used, else 1 after saying why not.
+int Ready(const FrontEndHooks& hooks, const char* command, CommandContext& ctx) {
+  if (!hooks.load) return 0;
+  const std::string problem = hooks.load();
+  if (problem.empty()) return 0;
+  ctx.err << "tycoon " << command << ": " << problem;
+  return 1;
+}
+
 int WithoutFrontEnd(const char* command, CommandContext& ctx) {
   ctx.err << "tycoon " << command
           << ": this tycoon was built without the desktop front end (it needs SDL2, libepoxy and "
@@ -135,6 +144,7 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
       "play", "Open the game's window (F1 overlay, F11 full screen, F12 picture)",
       [&commandLine, fe, hooks](CommandContext& ctx) {
         fe->program = ctx.program;
+        if (int rc = Ready(hooks, "play", ctx)) return rc;
         if (std::string help = hooks.noDisplayHelp(*fe); !help.empty()) {
           ctx.err << help;
           return 1;
@@ -171,6 +181,7 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
       "screenshot", "Draw what a player sees after some game time into a PNG",
       [&commandLine, fe, shotFile, hooks](CommandContext& ctx) {
         fe->program = ctx.program;
+        if (int rc = Ready(hooks, "screenshot", ctx)) return rc;
         GameOptions& game = commandLine.game();
         game.session.persistentSave = game.saveGiven;
         game.session.manualClock = true;
@@ -193,6 +204,7 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
       commandLine.AddCommand("framebench", "Measure the time a frame takes to draw, in a window",
                              [&commandLine, fe, hooks](CommandContext& ctx) {
                                fe->program = ctx.program;
+                               if (int rc = Ready(hooks, "framebench", ctx)) return rc;
                                GameOptions& game = commandLine.game();
                                game.session.persistentSave = game.saveGiven;
                                game.session.manualClock = true;

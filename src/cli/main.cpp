@@ -1,6 +1,8 @@
 // The tycoon executable: every command of the game behind one command line. The front end's
-// window commands are lent to the command line here, where the front end is linked.
+// window commands are lent to the command line here: they open the front end's module when
+// they run, so every other command starts without the window libraries.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +10,7 @@
 #include "cli/Commands.h"
 // --- desktop front end: play, screenshot and framebench open the window ---
 #ifdef TYCOON_HAS_APP
-#include "app/FrontEnd.h"
+#include "cli/FrontEndLoader.h"
 #endif
 // --- end desktop front end ---
 
@@ -19,13 +21,8 @@ int main(int argc, char** argv) {
   cli::FrontEndHooks hooks;
   // --- desktop front end ---
 #ifdef TYCOON_HAS_APP
-  hooks.noDisplayHelp = [](const app::FrontEndOptions& fe) {
-    const std::string problem = app::FrontEnd::DisplayProblem();
-    return problem.empty() ? problem : app::FrontEnd::NoDisplayHelp(problem, fe.program);
-  };
-  hooks.play = &app::FrontEnd::Play;
-  hooks.screenshot = &app::FrontEnd::Screenshot;
-  hooks.frameBench = &app::FrontEnd::FrameBench;
+  hooks = cli::FrontEndLoader::Hooks(std::make_shared<cli::FrontEndLoader>(
+      cli::FrontEndLoader::BesideProgram(TYCOON_FRONTEND_MODULE)));
 #endif
   // --- end desktop front end ---
   cli::AddFrontEndCommands(commandLine, std::move(hooks));

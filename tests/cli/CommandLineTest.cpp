@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "cli/Commands.h"
+#include "cli/FrontEndLoader.h"
 #include "scene/GameSession.h"
 #include "support/Scenario.h"
 
@@ -211,6 +213,33 @@ TEST(CommandLine, AFrontEndlessBuildSaysWhatItLacks) {
   std::ostringstream out, err;
   EXPECT_EQ(commandLine.Main({"tycoon", "screenshot", "a.png", "--after", "2"}, in, out, err), 2);
   EXPECT_NE(err.str().find("built without the desktop front end"), std::string::npos);
+}
+
+TEST(CommandLine, AMissingFrontEndModuleIsNamedBeforeTheGameIsSetUp) {
+  const SaveFolder folder("cli-no-module");
+  const fs::path module = folder.dir / "tycoon-frontend.so";
+  const fs::path script = folder.dir / "ran.scn";
+  std::ofstream(script) << "echo the scenario ran\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"play", "--save", folder.save().string()},
+        {"screenshot", "a.png", "--scenario", script.string()},
+        {"framebench", "--scenario", script.string()}}) {
+    cli::CommandLine commandLine;
+    cli::AddFrontEndCommands(
+        commandLine, cli::FrontEndLoader::Hooks(std::make_shared<cli::FrontEndLoader>(module)));
+    std::vector<std::string> call = {"tycoon", "--data-dir",
+                                     testsupport::ShippedDataDir().string()};
+    call.insert(call.end(), args.begin(), args.end());
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(commandLine.Main(call, in, out, err), 1) << args[0];
+    EXPECT_EQ(err.str().find("tycoon " + args[0] +
+                             ": cannot open the desktop front end: " + module.string()),
+              0u)
+        << err.str();
+    EXPECT_EQ(out.str(), "") << args[0];
+    EXPECT_FALSE(fs::exists(folder.save())) << args[0];
+  }
 }
 
 TEST(CommandLine, TheDeepestCommandChosenRuns) {

@@ -13,6 +13,11 @@ namespace engine {
 
 Component::~Component() = default;
 
+std::size_t ComponentType::NextClassId() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 Transform& Component::transform() const {
   return gameObject_->transform();
 }

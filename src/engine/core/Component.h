@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
@@ -127,6 +128,27 @@ class Component : public Object {
   // Human-readable type name for the tree dump and error messages.
   virtual std::string typeName() const;
 
+  // This component as a U, or nullptr: what dynamic_cast<U*> gives, without its cost once the
+  // component's class has been asked about U (see ComponentType).
+  template <class U>
+  U* As() {
+    if (!Is<U>()) return nullptr;
+    if constexpr (std::is_base_of_v<Component, U>) {
+      return static_cast<U*>(this);
+    } else {
+      return dynamic_cast<U*>(this);
+    }
+  }
+  template <class U>
+  const U* As() const {
+    return const_cast<Component*>(this)->As<U>();
+  }
+  template <class U>
+  bool Is() const {
+    if constexpr (std::is_base_of_v<U, Component>) return true;
+    return type_ ? type_->Is<U>(*this) : dynamic_cast<const U*>(this) != nullptr;
+  }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -152,6 +174,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyRequested_ = false;
   bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
+  const ComponentType* type_ = nullptr;  // set by AddComponent<T>
   const detail::ComponentCopy* copy_ = nullptr;
   std::vector<Method> methods_;
 };

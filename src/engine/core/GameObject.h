@@ -104,6 +104,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Component");
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  static_cast<Component*>(raw)->type_ = &ComponentType::Of<T>();
   AttachComponent(std::move(c), detail::OverridesUpdate<T>, detail::OverridesFixedUpdate<T>,
                   detail::OverridesLateUpdate<T>, detail::ComponentCopyOf<T>());
   return raw;
@@ -113,7 +114,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_) {
     if (c->destroyRequested_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = c->template As<T>()) return t;
   }
   return nullptr;
 }
@@ -123,7 +124,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_) {
     if (c->destroyRequested_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = c->template As<T>()) out.push_back(t);
   }
   return out;
 }

@@ -161,6 +161,7 @@ bool InstancePool::Retire(GameObject& root) {
   }
   // Its parent went too, or it was detached from it already.
   root.transform_.parent_ = nullptr;
+  root.transform_.Changed();
   retired_.push_back(std::move(root.ownedInstance_));
   return true;
 }
@@ -214,6 +215,7 @@ GameObject* InstancePool::Take(const Template& tmpl) {
     o.transform_.localPosition_ = st.position;
     o.transform_.localRotation_ = st.rotation;
     o.transform_.localScale_ = st.scale;
+    o.transform_.Changed();  // what reads world placements must see the instance afresh
   }
 
   // Into the scene's lists in the order a fresh build puts them there.

@@ -2,6 +2,7 @@
 // world placement derived from them. Every GameObject has exactly one Transform.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ enum class Space { Self, World };
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner) : owner_(&owner) { Changed(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -41,11 +42,34 @@ class Transform {
   const Vector3& localPosition() const { return localPosition_; }
   const Quaternion& localRotation() const { return localRotation_; }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Moved();
+  }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    Changed();
+  }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Changed();
+  }
   Vector3 localEulerAngles() const { return math::ToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = math::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) {
+    localRotation_ = math::Euler(e);
+    Changed();
+  }
+
+  // When the local placement last changed, on one clock that every transform shares and that
+  // only runs forward, so a later change always reads later, also on a transform built where a
+  // destroyed one stood. What reads world placements (the contact search) remembers when it
+  // last looked and skips everything whose chain of parents has not changed since.
+  //   changeStamp(): any change of the local position, rotation, scale or the parent;
+  //   linearStamp(): a change of the rotation, the scale or the parent (not a move).
+  std::uint64_t changeStamp() const { return changeStamp_; }
+  std::uint64_t linearStamp() const { return linearStamp_; }
+  // The clock's reading now: every change so far is stamped at or before it.
+  static std::uint64_t ChangeClock() { return changeClock_; }
 
   // World placement.
   Vector3 position() const;
@@ -76,6 +100,11 @@ class Transform {
   friend class Scene;
   friend class InstancePool;
   void DetachFromParent();
+  void Moved() { changeStamp_ = ++changeClock_; }
+  void Changed() { linearStamp_ = changeStamp_ = ++changeClock_; }
+
+  // One clock for every scene: stamps are only compared with stamps, so it is never reset.
+  inline static std::uint64_t changeClock_ = 0;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -83,6 +112,8 @@ class Transform {
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
+  std::uint64_t changeStamp_ = 0;
+  std::uint64_t linearStamp_ = 0;
 };
 
 }  // namespace engine

@@ -10,12 +10,12 @@ namespace engine {
 
 void BoxCollider::SetCenter(const Vector3& center) {
   center_ = center;
-  ShapeChanged(IsCentred());
+  ShapeChanged(center_);
 }
 
 void BoxCollider::SetSize(const Vector3& size) {
   size_ = size;
-  ShapeChanged(IsCentred());
+  ShapeChanged(center_);
 }
 
 void BoxCollider::Place(const Pose& pose, WorldShape& out) const {

@@ -11,7 +11,7 @@ class BoxCollider : public Collider {
   BoxCollider() = default;
   explicit BoxCollider(const Vector3& size, const Vector3& center = Vector3(0, 0, 0))
       : center_(center), size_(size) {
-    ShapeChanged(IsCentred());
+    ShapeChanged(center_);
   }
 
   const Vector3& center() const { return center_; }

@@ -40,7 +40,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
       if (c->destroyRequested() || !c->enabled()) continue;
-      if (auto* body = dynamic_cast<Rigidbody*>(c.get())) return body;
+      if (auto* body = c->As<Rigidbody>()) return body;
     }
   }
   return nullptr;

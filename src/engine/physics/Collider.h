@@ -53,16 +53,18 @@ class Collider : public Component {
   // Writes into `out` (the physics system's own record) and sets out.bounds as well.
   virtual void Place(const Pose& pose, WorldShape& out) const = 0;
   // Subclasses call this whenever their local shape changes, so the physics system places the
-  // collider again even though its transform did not move. `centred`: the shape's centre is
-  // the object's origin (then a collider whose root only moved is simply moved along).
-  void ShapeChanged(bool centred) {
+  // collider again even though its transform did not move. `center`: the shape's centre in the
+  // object's own space; a collider whose chain only moved is moved along from it.
+  void ShapeChanged(const Vector3& center) {
     ++shapeVersion_;
-    centred_ = centred;
+    shapeCenter_ = center;
+    centred_ = center.x == 0 && center.y == 0 && center.z == 0;
   }
 
  private:
   friend class PhysicsSystem;
   std::uint32_t shapeVersion_ = 0;
+  Vector3 shapeCenter_{0, 0, 0};  // as last given to ShapeChanged
   bool centred_ = true;
   PhysicsSystem* system_ = nullptr;  // set while registered
   std::uint32_t slot_ = 0;

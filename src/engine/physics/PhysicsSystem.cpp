@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -87,7 +86,7 @@ void PhysicsSystem::Register(Collider& c) {
   r.transform = &c.transform();
   r.id = nextId_++;
   r.usable = false;  // takes part from the next step
-  r.levels = 0;
+  r.placedAt = 0;
   r.body = nullptr;
   r.bodyGeneration = ~0u;
   r.partners.clear();  // keeps its capacity for the next collider in this slot
@@ -134,68 +133,42 @@ std::size_t PhysicsSystem::contactCount() const {
 
 // ---------------------------------------------------------------- placing
 
-namespace {
-// Bit for bit: the same bits place the same shape, and integer compares are cheaper than float
-// ones (a -0 against a 0 only costs a needless placement).
-template <class T>
-bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
-PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first) {
-  // A cache of values, not of identities: a remembered parent may be gone and another transform
-  // built in its place, but a chain whose every level holds the same local placement places the
-  // shape the same, so matching it by address can never give a wrong shape.
-  if (r.levels == 0) return Change::Other;
-  const Transform* t = &first;
-  const int top = r.levels - 1;
-  bool rootMoved = false;
-  for (int k = 0; k <= top; ++k, t = t->parent()) {
-    const Level& l = r.level[k];
-    if (t != l.transform || !Same(t->localRotation(), l.rotation) ||
-        !Same(t->localScale(), l.scale)) {
-      return Change::Other;
-    }
-    if (!Same(t->localPosition(), l.position)) {
-      if (k != top) return Change::Other;
-      rootMoved = true;
-    }
-    if (k < top && !t->parent()) return Change::Other;  // the chain got shorter
+PhysicsSystem::Change PhysicsSystem::Compare(const Record& r, const Transform& first, int& from) {
+  // Stamps come from one clock that only runs forward, so a level changed since the placement
+  // reads later than it, also a parent destroyed and another one built at its address (a new
+  // parent is a change of the child's own).
+  const std::uint64_t at = r.placedAt;
+  from = -1;
+  int level = 0;
+  for (const Transform* t = &first; t; t = t->parent(), ++level) {
+    if (t->linearStamp() > at) return Change::Other;
+    if (from < 0 && t->changeStamp() > at) from = level;
   }
-  if (t) return Change::Other;  // ... or longer
-  return rootMoved ? Change::RootMoved : Change::None;
-}
-
-void PhysicsSystem::Remember(Record& r, const Transform& first) {
-  const Transform* t = &first;
-  int k = 0;
-  for (; t && k < kCachedLevels; ++k, t = t->parent()) {
-    r.level[k] = {t, t->localPosition(), t->localRotation(), t->localScale()};
-  }
-  r.levels = t ? 0 : k;  // deeper than what is remembered: placed afresh every time
+  if (from < 0) return Change::None;
+  return r.levels >= 0 ? Change::Moved : Change::Other;
 }
 
 void PhysicsSystem::Place(Record& r) {
   const Collider& c = *r.collider;
   const Transform& t = *r.transform;
-  const Change change = r.shapeVersion == c.shapeVersion_ ? Compare(r, t) : Change::Other;
-  if (change == Change::RootMoved && c.centred_) {
-    // The most common mover: only the root moved, and the shape sits on its object's origin.
-    // Its centre is what placing it afresh would give, bit for bit: the part below the root
-    // plus the root's position.
-    Level& root = r.level[r.levels - 1];
-    root.position = root.transform->localPosition();
-    r.shape.center = r.belowRoot + root.position;
+  int from = 0;
+  const Change change = r.shapeVersion == c.shapeVersion_ ? Compare(r, t, from) : Change::Other;
+  if (change == Change::Moved) {
+    // Turns and sizes are as they were: the shape keeps its axes and extents and moves to
+    // where placing it afresh would put it, bit for bit.
+    const Vector3 translation = Pose::Moved(t, from, r.below, r.levels);
+    r.shape.center = c.centred_ ? translation : r.offset + translation;
     r.shape.bounds.center = r.shape.center;
-  } else if (change != Change::None) {
-    const Pose pose = Pose::Of(t);
+    r.shapeSweep = stepping_ ? stamp_ : stamp_ + 1;
+  } else if (change == Change::Other) {
+    const Pose pose = Pose::Of(t, r.below, kCachedLevels, r.levels);
     c.Place(pose, r.shape);
     r.chain = pose.chain;
-    r.belowRoot = pose.belowRoot;
+    r.offset = pose.Offset(c.shapeCenter_);
     r.shapeVersion = c.shapeVersion_;
-    Remember(r, t);
+    r.shapeSweep = stepping_ ? stamp_ : stamp_ + 1;
   }
+  r.placedAt = Transform::ChangeClock();
   RefreshBody(r);
 }
 
@@ -213,12 +186,14 @@ void PhysicsSystem::RefreshBody(Record& r) {
 
 void PhysicsSystem::FixedStep(float /*fixedDt*/) {
   ++stamp_;
+  stepping_ = true;
   events_.clear();
   PlaceAll();
   SortProxies();
   DealBands();
   Sweep();
   CollectEnds();
+  stepping_ = false;
   Deliver();
 }
 
@@ -394,28 +369,35 @@ void PhysicsSystem::ConsiderPair(int band, const Proxy& a, const Proxy& b) {
   // Two colliders that share several bands meet in each; the band where their overlap begins
   // is the one that counts.
   if (std::max(a.band0, b.band0) != band) return;
-  const Record& ra = records_[a.slot];
-  const Record& rb = records_[b.slot];
-  if (ra.body && ra.body == rb.body) return;  // parts of one body
-  if (!WorldShape::Overlap(ra.shape, rb.shape)) return;
-  Touch(a.slot, b.slot);
-}
-
-void PhysicsSystem::Touch(std::uint32_t slotA, std::uint32_t slotB) {
+  std::uint32_t slotA = a.slot, slotB = b.slot;
   if (records_[slotB].id < records_[slotA].id) std::swap(slotA, slotB);
   Record& lo = records_[slotA];
   const Record& hi = records_[slotB];
+  if (lo.body && lo.body == hi.body) return;  // parts of one body
   const bool trigger = lo.trigger || hi.trigger;
-  for (Partner& p : lo.partners) {
-    // A pair whose kind changed (isTrigger flipped) is a different pair: the old one ends.
-    if (p.slot == slotB && p.id == hi.id && p.trigger == trigger) {
-      p.stamp = stamp_;
-      return;
-    }
+  Partner* p = FindPartner(lo, slotB, hi, trigger);
+  // Two shapes in touch at the last sweep that neither moved since still touch: most of the
+  // park's contacts are a visitor standing in a zone or a ride resting in its frame.
+  const bool unchanged = lo.shapeSweep != stamp_ && hi.shapeSweep != stamp_;
+  if (!(p && unchanged && p->stamp == stamp_ - 1) && !WorldShape::Overlap(lo.shape, hi.shape)) {
+    return;
+  }
+  if (p) {
+    p->stamp = stamp_;
+    return;
   }
   lo.partners.push_back({slotB, hi.id, stamp_, trigger});
   events_.push_back(
       {trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, slotA, lo.id, slotB, hi.id});
+}
+
+PhysicsSystem::Partner* PhysicsSystem::FindPartner(Record& lo, std::uint32_t hiSlot,
+                                                   const Record& hi, bool trigger) {
+  for (Partner& p : lo.partners) {
+    // A pair whose kind changed (isTrigger flipped) is a different pair: the old one ends.
+    if (p.slot == hiSlot && p.id == hi.id && p.trigger == trigger) return &p;
+  }
+  return nullptr;
 }
 
 void PhysicsSystem::CollectEnds() {

@@ -85,15 +85,9 @@ class PhysicsSystem : public SceneSystem {
     std::uint32_t stamp;  // the step it was last seen in touch
     bool trigger;
   };
-  // One transform of a collider's chain as it was when the shape was last placed.
-  struct Level {
-    const Transform* transform;
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-  };
-  // Chains deeper than this are placed afresh every step.
-  static constexpr int kCachedLevels = 4;
+  // Parents above a collider whose positions are kept for moving it along; the park's deepest
+  // chains have seven.
+  static constexpr int kCachedLevels = 8;
   // Hot fields first: the step reads the head of every record.
   struct Record {
     Collider* collider = nullptr;          // nullptr: a free slot
@@ -103,18 +97,23 @@ class PhysicsSystem : public SceneSystem {
     bool trigger = false;
     bool inOrder = false;  // has a place in order_
     bool placed = false;   // usable with a finite shape: takes part in this step's sweep
-    // What the shape was placed from: most colliders never move, and comparing the local
-    // placements up the chain costs a fraction of placing them again.
+    // What the shape was placed from: most colliders never move, and reading the change
+    // stamps up the chain costs a fraction of placing them again.
     std::uint32_t shapeVersion = ~0u;
-    int levels = 0;  // 0: nothing remembered
-    Level level[kCachedLevels];
-    Vector3 belowRoot{0, 0, 0};       // Pose::belowRoot of the last placement
+    std::uint64_t placedAt = 0;       // Transform::ChangeClock() then; 0: never placed
+    std::uint32_t shapeSweep = 0;     // the sweep that first sees the shape as it is now
     const Rigidbody* body = nullptr;  // cached; see RefreshBody
     std::uint32_t bodyGeneration = ~0u;
     std::uint64_t chain = 0;  // Pose::chain of the last placement
     std::uint64_t bodyChain = 0;
     WorldShape shape;
     std::vector<Partner> partners;
+    // What a collider whose chain only moved is moved along from: the shape's centre less the
+    // translation, and the positions below each parent level (Pose::Of); levels -1: a chain
+    // deeper than kept, placed afresh.
+    Vector3 offset{0, 0, 0};
+    int levels = -1;
+    Vector3 below[kCachedLevels + 1];
   };
   // A collider placed for this step's search, packed for the sweep: its extent along the
   // sweep axis, then along the two others.
@@ -133,10 +132,10 @@ class PhysicsSystem : public SceneSystem {
   void PlaceAll();
   // Brings the record's shape and body up to date with its collider.
   void Place(Record& r);
-  // How the chain differs from what was remembered.
-  enum class Change { None, RootMoved, Other };
-  static Change Compare(const Record& r, const Transform& t);
-  static void Remember(Record& r, const Transform& t);
+  // How the chain changed since the record was placed: not at all, only in positions (from
+  // level `from` up, 0 being the collider's own transform), or otherwise.
+  enum class Change { None, Moved, Other };
+  static Change Compare(const Record& r, const Transform& t, int& from);
   void RefreshBody(Record& r);
   void SortProxies();
   void DealBands();
@@ -145,7 +144,9 @@ class PhysicsSystem : public SceneSystem {
   void Sweep();
   void SweepBand(int band, const Proxy* bodies, std::size_t nb, const Proxy* fixed, std::size_t nf);
   void ConsiderPair(int band, const Proxy& a, const Proxy& b);
-  void Touch(std::uint32_t slotA, std::uint32_t slotB);
+  // The pair of the record that signed up first with the later one, of this kind; nullptr
+  // when they were not in touch.
+  Partner* FindPartner(Record& lo, std::uint32_t hiSlot, const Record& hi, bool trigger);
   void CollectEnds();
   void Deliver();
   Collider* Live(std::uint32_t slot, std::uint32_t id) const;
@@ -155,7 +156,8 @@ class PhysicsSystem : public SceneSystem {
   std::vector<std::uint32_t> freeSlots_;
   std::uint32_t nextId_ = 1;
   std::uint32_t bodyGeneration_ = 0;
-  std::uint32_t stamp_ = 0;
+  std::uint32_t stamp_ = 0;  // the sweep of this step, counted from 1
+  bool stepping_ = false;    // inside FixedStep: a shape placed now is seen by this sweep
 
   // Broad phase: sort and sweep along the axis the colliders are spread along most, in bands
   // across the second axis (so a field spread both ways is not swept as one long crowd). The

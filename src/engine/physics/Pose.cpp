@@ -1,5 +1,5 @@
-// One walk up the hierarchy per collider and step: the step recomputes every shape, so this is
-// the hot path of the contact search.
+// One walk up the hierarchy per placed collider: the contact search places every collider whose
+// chain changed, so this is its hot path.
 #include "engine/physics/Pose.h"
 
 #include "engine/core/Transform.h"
@@ -22,11 +22,17 @@ glm::mat3 Linear(const Quaternion& q, const Vector3& s) {
 }  // namespace
 
 Pose Pose::Of(const Transform& t) {
+  int levels;
+  return Of(t, nullptr, 0, levels);
+}
+
+Pose Pose::Of(const Transform& t, Vector3* below, int capacity, int& levels) {
   Pose p;
   p.translation = t.localPosition();
   p.rotation = t.localRotation();
   p.lossyScale = t.localScale();
   p.chain = Mix(0, &t);
+  levels = 0;
   const Transform* parent = t.parent();
   if (!parent) return p;
   p.root = false;
@@ -34,13 +40,28 @@ Pose Pose::Of(const Transform& t) {
   for (; parent; parent = parent->parent()) {
     const glm::mat3 pl = Linear(parent->localRotation(), parent->localScale());
     p.linear = pl * p.linear;
-    p.belowRoot = pl * p.translation;
-    p.translation = p.belowRoot + parent->localPosition();
+    const Vector3 belowParent = pl * p.translation;
+    p.translation = belowParent + parent->localPosition();
     p.rotation = parent->localRotation() * p.rotation;
     p.lossyScale *= parent->localScale();
     p.chain = Mix(p.chain, parent);
+    if (++levels <= capacity) below[levels] = belowParent;
   }
+  if (levels > capacity) levels = -1;
   return p;
+}
+
+Vector3 Pose::Moved(const Transform& t, int from, Vector3* below, int levels) {
+  const Transform* level = &t;
+  for (int k = 0; k < from; ++k) level = level->parent();
+  // The same steps as Of, from the lowest level that moved.
+  Vector3 translation = from == 0 ? level->localPosition() : below[from] + level->localPosition();
+  for (int k = from + 1; k <= levels; ++k) {
+    level = level->parent();
+    below[k] = Linear(level->localRotation(), level->localScale()) * translation;
+    translation = below[k] + level->localPosition();
+  }
+  return translation;
 }
 
 }  // namespace engine

@@ -15,9 +15,6 @@ class Transform;
 
 struct Pose {
   Vector3 translation{0, 0, 0};
-  // The translation before the root's own position is added: moving only the root moves the
-  // placed object by exactly that much, which lets the physics skip placing it afresh.
-  Vector3 belowRoot{0, 0, 0};
   Quaternion rotation{1, 0, 0, 0};  // world rotation alone
   Vector3 lossyScale{1, 1, 1};
   std::uint64_t chain = 0;  // same transforms up to the root <=> same value
@@ -29,10 +26,22 @@ struct Pose {
 
   // Walks from `t` to the root once. Matches Transform::TransformPoint and lossyScale().
   static Pose Of(const Transform& t);
+  // The same, and for each parent level k (1 the parent, 2 the grandparent ...) the position
+  // below it: `below[k]` is level k - 1's position turned and scaled by level k, before level
+  // k's own position is added. Kept only for chains of at most `capacity` parents; `levels`
+  // is the number of parents kept, or -1 when the chain is deeper.
+  static Pose Of(const Transform& t, Vector3* below, int capacity, int& levels);
+  // The translation of a chain whose rotations, scales and parents are as they were when
+  // `below` was filled by Of, and whose positions changed only from level `from` up (0 is `t`
+  // itself): what lies below `from` is taken from `below`, the rest worked out afresh, bit for
+  // bit what Of would give, and written back into `below`. Moving objects change only their
+  // positions, so this is how most moved colliders are placed.
+  static Vector3 Moved(const Transform& t, int from, Vector3* below, int levels);
 
-  Vector3 TransformPoint(const Vector3& p) const {
-    return root ? rotation * (p * lossyScale) + translation : linear * p + translation;
-  }
+  // Where a point of the object's own space lands, less the translation: what TransformPoint
+  // adds the translation to.
+  Vector3 Offset(const Vector3& p) const { return root ? rotation * (p * lossyScale) : linear * p; }
+  Vector3 TransformPoint(const Vector3& p) const { return Offset(p) + translation; }
   // How long a unit step along local axis k is in the world.
   float AxisScale(int k) const { return root ? std::abs(lossyScale[k]) : glm::length(linear[k]); }
 };

@@ -10,12 +10,12 @@ namespace engine {
 
 void SphereCollider::SetCenter(const Vector3& center) {
   center_ = center;
-  ShapeChanged(IsCentred());
+  ShapeChanged(center_);
 }
 
 void SphereCollider::SetRadius(float radius) {
   radius_ = radius;
-  ShapeChanged(IsCentred());
+  ShapeChanged(center_);
 }
 
 void SphereCollider::Place(const Pose& pose, WorldShape& out) const {

@@ -11,7 +11,7 @@ class SphereCollider : public Collider {
   SphereCollider() = default;
   explicit SphereCollider(float radius, const Vector3& center = Vector3(0, 0, 0))
       : center_(center), radius_(radius) {
-    ShapeChanged(IsCentred());
+    ShapeChanged(center_);
   }
 
   const Vector3& center() const { return center_; }

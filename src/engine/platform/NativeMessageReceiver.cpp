@@ -48,7 +48,7 @@ bool NativeMessageReceiver::Send(Scene& scene, std::string_view objectName,
   std::vector<NativeMessageReceiver*> receivers;
   for (const auto& c : obj->components()) {
     if (c->destroyRequested()) continue;
-    if (auto* r = dynamic_cast<NativeMessageReceiver*>(c.get()); r && r->HasMessage(message)) {
+    if (auto* r = c->As<NativeMessageReceiver>(); r && r->HasMessage(message)) {
       receivers.push_back(r);
     }
   }

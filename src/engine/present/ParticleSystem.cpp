@@ -14,7 +14,7 @@ namespace {
 template <class Fn>
 void VisitSystems(GameObject& obj, Fn& fn) {
   for (const auto& c : obj.components()) {
-    if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && !ps->destroyRequested()) fn(*ps);
+    if (auto* ps = c->As<ParticleSystem>(); ps && !ps->destroyRequested()) fn(*ps);
   }
   for (Transform* child : obj.transform().children()) VisitSystems(child->gameObject(), fn);
 }

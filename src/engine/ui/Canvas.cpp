@@ -1,6 +1,8 @@
 // Canvas placement from the screen size and scaler, and registration with the UI system.
 #include "engine/ui/Canvas.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,7 +13,7 @@ namespace engine {
 
 float Canvas::scaleFactor() const {
   for (const auto& c : gameObject().components()) {
-    auto* s = dynamic_cast<const CanvasScaler*>(c.get());
+    auto* s = c->As<CanvasScaler>();
     if (s && s->enabled() && !s->destroyRequested()) return s->currentScaleFactor();
   }
   return 1;
@@ -51,6 +53,14 @@ void Canvas::ApplyScreen() {
   const Vector3 ps = t.parent() ? t.parent()->lossyScale() : Vector3(1, 1, 1);
   auto div = [](float a, float b) { return b == 0 ? a : a / b; };
   t.SetLocalScale({div(k, ps.x), div(k, ps.y), div(1, ps.z)});
+}
+
+std::uint64_t Canvas::WorldVersion(const Matrix4& world) const {
+  if (version_ == 0 || std::memcmp(&world, &lastWorld_, sizeof(Matrix4)) != 0) {
+    lastWorld_ = world;
+    version_ = RectTransform::NextLayoutVersion();
+  }
+  return version_;
 }
 
 void Canvas::OnEnable() {

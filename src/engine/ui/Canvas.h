@@ -10,6 +10,8 @@
 // a camera ray, which the UI model does not have).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -38,6 +40,15 @@ class Canvas : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // For the UI system's layout pass at the top of the walk: the number of this canvas's matrix
+  // (RectTransform::NextLayoutVersion), a new one whenever it differs from the last pass's, so
+  // the elements below work theirs out afresh.
+  std::uint64_t WorldVersion(const Matrix4& world) const;
+
+ private:
+  mutable Matrix4 lastWorld_{1.0f};
+  mutable std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -69,14 +69,27 @@ void RectTransform::Reconcile() const {
   }
 }
 
-void RectTransform::ApplyLocalPosition(const Rect& parentRect) const {
-  if (ScreenCanvasOn(gameObject())) return;  // the canvas places itself
+void RectTransform::ApplyLocalPosition(const Rect& parentRect, bool mayHaveCanvas) const {
+  if (mayHaveCanvas && ScreenCanvasOn(gameObject())) return;  // the canvas places itself
   Reconcile();
   const Vector2 p = AnchorReference(parentRect) + anchoredPosition_;
   Transform& t = transform();
   const Vector3& lp = t.localPosition();
   if (lp.x != p.x || lp.y != p.y) t.SetLocalPosition({p.x, p.y, lp.z});
   lastApplied_ = p;
+}
+
+const Matrix4& RectTransform::WorldUnder(const Matrix4& parentWorld, std::uint64_t parentVersion,
+                                         std::uint64_t& version) const {
+  const Transform& t = transform();
+  if (version_ == 0 || parentVersion != parentVersion_ || t.changeStamp() > worldAt_) {
+    world_ = parentWorld * t.localMatrix();
+    worldAt_ = Transform::ChangeClock();
+    parentVersion_ = parentVersion;
+    version_ = NextLayoutVersion();
+  }
+  version = version_;
+  return world_;
 }
 
 void RectTransform::RefreshChain() const {

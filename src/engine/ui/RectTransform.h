@@ -16,6 +16,8 @@
 // its children follow at the next frame's layout pass or when they are queried.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -64,10 +66,21 @@ class RectTransform : public Component {
   // empty rect at the origin for a plain object.
   static Rect RectOf(const Transform& t);
   Rect ComputeRect(const Rect& parentRect) const;
-  void ApplyLocalPosition(const Rect& parentRect) const;
+  // `mayHaveCanvas`: false when the caller knows the object carries no Canvas, which spares
+  // the look for a screen canvas that places itself.
+  void ApplyLocalPosition(const Rect& parentRect, bool mayHaveCanvas = true) const;
   // Solves a world-space matrix's screen plane for a local point; false for a degenerate
   // (zero-scale) matrix.
   static bool ScreenToLocal(const Matrix4& localToWorld, Vector2 screenPoint, Vector2& local);
+  // The element's local-to-world matrix for the layout pass: parentWorld * the transform's
+  // local matrix, kept from the last pass while this transform has not changed and the matrix
+  // above is still the one it was worked out under. Every matrix the pass works out gets a new
+  // number from LayoutVersion() (`parentVersion` is the one above; `version` gets this one's),
+  // so an element skipped for a while (switched off, or moved to another parent) still sees
+  // that the matrix above is not the one it knew.
+  const Matrix4& WorldUnder(const Matrix4& parentWorld, std::uint64_t parentVersion,
+                            std::uint64_t& version) const;
+  static std::uint64_t NextLayoutVersion() { return ++layoutClock_; }
 
  private:
   Vector2 AnchorReference(const Rect& parentRect) const;
@@ -84,6 +97,13 @@ class RectTransform : public Component {
   mutable Vector2 anchoredPosition_{0, 0};
   mutable Vector2 lastApplied_{0, 0};
   mutable bool adopted_ = false;
+  // The layout pass's matrix, when it was worked out (Transform::ChangeClock), the number of
+  // the matrix above it was worked out under and its own number (0: never worked out).
+  mutable Matrix4 world_{1.0f};
+  mutable std::uint64_t worldAt_ = 0;
+  mutable std::uint64_t parentVersion_ = 0;
+  mutable std::uint64_t version_ = 0;
+  static inline std::uint64_t layoutClock_ = 0;
 };
 
 }  // namespace engine

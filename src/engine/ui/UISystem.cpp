@@ -45,7 +45,7 @@ std::string PathOf(const GameObject& obj) {
 Button* HandlerFor(const GameObject& obj) {
   for (const Transform* t = &obj.transform(); t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
-      auto* b = dynamic_cast<Button*>(c.get());
+      auto* b = c->As<Button>();
       if (b && !b->destroyRequested() && b->isActiveAndEnabled()) return b;
     }
   }
@@ -104,54 +104,67 @@ void UISystem::Run(Pass& pass) {
   for (Canvas* c : roots_) {
     Transform& t = c->transform();
     const bool hittable = c->renderMode == RenderMode::ScreenSpaceOverlay;
-    Walk(t, {}, Matrix4(1.0f), true, hittable, pass);
+    Walk(t, {}, Matrix4(1.0f), 0, true, hittable, pass);
   }
 }
 
-void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld, bool isRoot,
-                    bool hittable, Pass& pass) {
+void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld,
+                    std::uint64_t parentVersion, bool isRoot, bool hittable, Pass& pass) {
   GameObject& obj = t.gameObject();
   if (!obj.activeInHierarchy() || obj.destroyRequested()) return;
 
   Canvas* canvas = nullptr;
   RectTransform* rt = nullptr;
   bool hasTarget = false;
+  bool anyCanvas = false;  // one on its way out included
+  bool anyDrawn = false;   // a graphic or a button
   for (const auto& up : obj.components()) {
     Component* c = up.get();
+    auto* x = c->As<Canvas>();
+    anyCanvas |= x != nullptr;
     if (c->destroyRequested()) continue;
-    if (auto* x = dynamic_cast<Canvas*>(c)) {
+    if (x) {
       canvas = x;
-    } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
+    } else if (auto* r = c->As<RectTransform>()) {
       rt = r;
-    } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+    } else if (auto* g = c->As<Graphic>()) {
       hasTarget |= g->enabled() && g->raycastTarget;
-    } else if (auto* b = dynamic_cast<Button*>(c)) {
+      anyDrawn = true;
+    } else if (auto* b = c->As<Button>()) {
       hasTarget |= b->enabled();
+      anyDrawn = true;
     }
   }
   // A nested canvas switched off hides its part of the tree.
   if (!isRoot && canvas && !canvas->enabled()) return;
 
   Rect rect;
-  Matrix4 world;
+  // Most of the UI stands still from frame to frame: an element with a box keeps its matrix
+  // until it or something above it moves.
+  Matrix4 ownWorld;
+  const Matrix4* world = &ownWorld;
+  std::uint64_t version = 0;
   if (isRoot) {
     canvas->ApplyScreen();
     rect = canvas->rect();
-    world = t.localToWorldMatrix();
+    ownWorld = t.localToWorldMatrix();
+    version = canvas->WorldVersion(ownWorld);
+  } else if (rt) {
+    rt->ApplyLocalPosition(parentRect, anyCanvas);
+    rect = rt->ComputeRect(parentRect);
+    world = &rt->WorldUnder(parentWorld, parentVersion, version);
   } else {
-    if (rt) {
-      rt->ApplyLocalPosition(parentRect);
-      rect = rt->ComputeRect(parentRect);
-    }
-    world = parentWorld * t.localMatrix();
+    ownWorld = parentWorld * t.localMatrix();
+    version = RectTransform::NextLayoutVersion();  // worked out afresh on every pass
   }
   const bool hasBox = rt || (isRoot && canvas->drivenByScreen());
 
   for (const auto& up : obj.components()) {
+    if (!anyDrawn || (hasBox && !pass.visit)) break;  // nothing to draw or to complain about
     Component* c = up.get();
     if (c->destroyRequested()) continue;
-    auto* g = dynamic_cast<Graphic*>(c);
-    auto* b = g ? nullptr : dynamic_cast<Button*>(c);
+    auto* g = c->As<Graphic>();
+    auto* b = g ? nullptr : c->As<Button>();
     if (!g && !b) continue;
     if (!hasBox) {
       throw std::logic_error(c->typeName() + " on '" + PathOf(obj) +
@@ -164,13 +177,13 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
 
   if (pass.hitTest && hittable && hasTarget) {
     Vector2 local;
-    if (RectTransform::ScreenToLocal(world, pass.point, local) && rect.Contains(local)) {
+    if (RectTransform::ScreenToLocal(*world, pass.point, local) && rect.Contains(local)) {
       // Later in the walk is drawn later, so it is on top.
       for (const auto& up : obj.components()) {
         Component* c = up.get();
         if (c->destroyRequested() || !c->enabled()) continue;
-        auto* g = dynamic_cast<Graphic*>(c);
-        if ((g && g->raycastTarget) || dynamic_cast<Button*>(c)) {
+        auto* g = c->As<Graphic>();
+        if ((g && g->raycastTarget) || c->Is<Button>()) {
           pass.hit.target = c;
           break;
         }
@@ -179,7 +192,9 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
     }
   }
 
-  for (Transform* child : t.children()) Walk(*child, rect, world, false, hittable, pass);
+  for (Transform* child : t.children()) {
+    Walk(*child, rect, *world, version, false, hittable, pass);
+  }
 }
 
 // ---------------------------------------------------------------- the frame

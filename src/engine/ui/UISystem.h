@@ -13,6 +13,7 @@
 // Hover highlight only shows for a mouse (no touches reported), as a finger has no hover.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -85,8 +86,9 @@ class UISystem : public SceneSystem {
     void* ctx = nullptr;
   };
   void Run(Pass& pass);
-  void Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld, bool isRoot,
-            bool hittable, Pass& pass);
+  // `parentVersion`: the number of the parent's matrix (see RectTransform::WorldUnder).
+  void Walk(Transform& t, const Rect& parentRect, const Matrix4& parentWorld,
+            std::uint64_t parentVersion, bool isRoot, bool hittable, Pass& pass);
 
   std::vector<Canvas*> canvases_;  // enabled, in the order they were enabled
   std::vector<Canvas*> roots_;     // sorted for drawing; reused every pass

@@ -1,6 +1,8 @@
 // The upgrade buttons: texts, greying and the purchase.
 #include "game/economy/ItemButton.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/StaticRegistry.h"
@@ -89,8 +91,21 @@ void ItemButton::Init() {
 float ItemButton::RefreshPrice(ItemType type) {
   int level = Level(type);
   float price = PriceAt(type, level);
-  if (LvPrice)
-    LvPrice->text = AtTop(level) ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price);
+  engine::Text* label = LvPrice.get();
+  if (!label) return price;
+  const bool top = AtTop(level);
+  const bool same =
+      label == shownOn_ && type == shownType_ && top == shownTop_ &&
+      std::bit_cast<std::uint32_t>(price) == std::bit_cast<std::uint32_t>(shownFor_) &&
+      label->text == shownPrice_;
+  if (!same) {
+    label->text = top ? "Max" : "$ " + CoinsController::GetCoinUnitNumber(price);
+    shownPrice_ = label->text;
+    shownOn_ = label;
+    shownType_ = type;
+    shownFor_ = price;
+    shownTop_ = top;
+  }
   return price;
 }
 

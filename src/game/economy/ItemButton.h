@@ -2,7 +2,7 @@
 // itself out while the upgrade cannot be bought, and on a tap buys one level: it raises the
 // level, charges the coins, reports the analytics event and, for speed, lets the park reveal
 // more waiting visitors. The button keeps no state of its own: level, price and balance are
-// read afresh every time.
+// read afresh every time (it only remembers the price text it last showed).
 #pragma once
 
 #include <functional>
@@ -49,4 +49,13 @@ class ItemButton : public engine::Component {
   void LevelUpClick(ItemType type);
 
   void Update() override { RefreshStaticUI(itemType); }
+
+ private:
+  // The price text last put on LvPrice and what it was made from: the text is made afresh only
+  // when one of them changed (or LvPrice shows something else), not on every frame.
+  std::string shownPrice_;
+  const engine::Text* shownOn_ = nullptr;
+  ItemType shownType_ = ItemType::m_iToolslv;
+  float shownFor_ = 0;
+  bool shownTop_ = false;
 };

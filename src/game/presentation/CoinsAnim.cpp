@@ -117,15 +117,19 @@ void CoinsAnim::MoveCoin(CoinParam& coin) {
   // and again can settle into a ring around it that it never leaves (the steering's pull and the
   // coin's speed balance out), so "closer than the arrival distance" alone would leave it
   // circling the counter for good, out of the pool.
-  bool landed = glm::length(Flat(coin.desPos - t.position())) <= step;
+  // The world position is worked out up the coin's whole chain: once before the step (the
+  // world-space move is that position plus the step) and once after it.
+  const engine::Vector3 at = t.position();
+  bool landed = glm::length(Flat(coin.desPos - at)) <= step;
   if (!landed) {
-    t.Translate(coin.targetDirection * step, engine::Space::World);
+    t.SetPosition(at + coin.targetDirection * step);
     const float spin = coin.rotateParam.Value();
     if (spin > 0) t.Rotate({0, 0, spin}, engine::Space::Self);
-    coin.tmpVec = Normalized(Flat(coin.desPos - t.position()));
+    const engine::Vector3 now = t.position();
+    coin.tmpVec = Normalized(Flat(coin.desPos - now));
     const float turn = std::clamp(coin.directionParam.Value(), 0.0f, 1.0f);
     coin.targetDirection = coin.targetDirection + (coin.tmpVec - coin.targetDirection) * turn;
-    landed = glm::length(Flat(coin.desPos - t.position())) < coin.minDistance;
+    landed = glm::length(Flat(coin.desPos - now)) < coin.minDistance;
   }
   if (!landed) return;
   coin.used = false;

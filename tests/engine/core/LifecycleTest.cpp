@@ -36,6 +36,22 @@ class FindsOtherInAwake : public Component {
   bool found = false;
 };
 
+// A class tree for the component queries: an interface shared by unrelated components, and a
+// component class with a derived one.
+struct Pays {
+  virtual ~Pays() = default;
+  virtual int Amount() const = 0;
+};
+class Ride : public Component {};
+class WaterRide : public Ride, public Pays {
+ public:
+  int Amount() const override { return 5; }
+};
+class Stall : public Component, public Pays {
+ public:
+  int Amount() const override { return 2; }
+};
+
 class SpawnsInUpdate : public Component {
  public:
   void Update() override {
@@ -143,6 +159,27 @@ TEST_F(Lifecycle, FindAndComponentQueries) {
   EXPECT_EQ(scene->FindObjectOfType<Recorder>(), nullptr);
   EXPECT_EQ(scene->FindObjectsOfType<Recorder>(true).size(), 1u);
   EXPECT_THROW(root.transform().GetChild(3), std::out_of_range);
+}
+
+TEST_F(Lifecycle, ComponentsAreFoundByTheirClassAnyBaseAndAnyInterface) {
+  GameObject& park = scene->CreateObject("park");
+  auto* stall = park.AddComponent<Stall>();
+  auto* ride = park.AddComponent<WaterRide>();
+  GameObject& plain = scene->CreateObject("plain");
+  auto* plainRide = plain.AddComponent<Ride>();
+  // Asked twice: the second answers come from what the first ones taught each class.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(park.GetComponent<Ride>(), ride);
+    EXPECT_EQ(park.GetComponent<WaterRide>(), ride);
+    EXPECT_EQ(park.GetComponent<Component>(), stall);
+    ASSERT_EQ(park.GetComponents<Pays>(), (std::vector<Pays*>{stall, ride}));
+    EXPECT_EQ(park.GetComponent<Pays>()->Amount(), 2);
+    EXPECT_EQ(park.GetComponents<Pays>()[1]->Amount(), 5);
+    EXPECT_EQ(park.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Ride>(), plainRide);
+    EXPECT_EQ(plain.GetComponent<WaterRide>(), nullptr) << "a base is not its derived class";
+    EXPECT_EQ(plain.GetComponent<Pays>(), nullptr);
+  }
 }
 
 TEST_F(Lifecycle, TemplatesBuildFreshHierarchiesAndClonesCopyPlacement) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsFixture.h"
 
 namespace {
@@ -262,6 +263,10 @@ TEST_F(Contacts, ShapesFollowEveryKindOfChange) {
   expectAfterStep(kEnter, "parent back");
   box->SetCenter({-3, 0, 0});
   expectAfterStep(kExit, "centre moved away by SetCenter");
+  holder.transform().SetPosition({3, 0, 0});
+  expectAfterStep(kEnter, "the parent brought the box back off its centre");
+  holder.transform().SetPosition({0, 0, 0});
+  expectAfterStep(kExit, "and took it away again");
   box->SetCenter({0, 0, 0});
   expectAfterStep(kEnter, "centre back");
   holder.transform().SetEulerAngles({0, 90, 0});
@@ -273,21 +278,36 @@ TEST_F(Contacts, ShapesFollowEveryKindOfChange) {
   expectAfterStep(kNothing, "re-parented in place");
 }
 
-TEST_F(Contacts, DeepChainsWork) {
-  // Deeper than the physics remembers: placed afresh every step.
-  GameObject* parent = &scene->CreateObject("level0");
-  GameObject& top = *parent;
+TEST_F(Contacts, DeepChainsFollowAChangeAtAnyLevel) {
+  // Seven levels above the zone, each of which may move or turn it.
+  std::vector<GameObject*> levels{&scene->CreateObject("level0")};
   for (int i = 1; i < 7; ++i) {
-    parent = &scene->CreateObject("level" + std::to_string(i), &parent->transform());
+    levels.push_back(
+        &scene->CreateObject("level" + std::to_string(i), &levels.back()->transform()));
   }
   GameObject& zone = Zone("zone", {0, 0, 0});
-  zone.transform().SetParent(&parent->transform());
+  zone.transform().SetParent(&levels.back()->transform());
   Mover("mover", {0, 0, 0});
   Step();
   EXPECT_EQ(Take(), kEnter);
-  top.transform().SetPosition({0, 0, 10});
+  for (int k : {0, 3, 6}) {
+    engine::Transform& t = levels[static_cast<std::size_t>(k)]->transform();
+    t.SetLocalPosition({0, 0, 10});
+    Step();
+    EXPECT_EQ(Take(), kExit) << "level " << k << " moved away";
+    t.SetLocalPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), kEnter) << "level " << k << " back";
+  }
+  // The zone 10 along x, then level 2 turned half round (to -10) and the root moved by +10:
+  // back on the mover only if the turn was seen.
+  levels[6]->transform().SetLocalPosition({10, 0, 0});
   Step();
   EXPECT_EQ(Take(), kExit);
+  levels[2]->transform().SetLocalEulerAngles({0, 180, 0});
+  levels[0]->transform().SetLocalPosition({10, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), kEnter) << "turned half round in the middle of the chain";
 }
 
 TEST_F(Contacts, SwitchingIsTriggerRestartsThePair) {
@@ -309,6 +329,26 @@ TEST_F(Contacts, ContactsAreFoundOnlyInFixedSteps) {
   EXPECT_EQ(Take(), kNothing);
   scene->Tick(0.01f);
   EXPECT_EQ(Take(), kEnter);
+}
+
+TEST_F(Contacts, AMoveSeenByARayCastBetweenStepsStillEndsThePair) {
+  // A ray cast places what moved since the step; the next step must still count it as moved,
+  // not as a pair that stood still in touch. The zone is turned half a right angle, so the
+  // mover's new place is off the box but inside the box's world bounds, where the search still
+  // looks at the pair.
+  GameObject& zone = Zone("zone", {0, 0, 0});
+  zone.transform().SetEulerAngles({0, 45, 0});
+  GameObject& mover = Mover("mover", {0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), kEnter);
+  Step();
+  EXPECT_EQ(Take(), kNothing);
+  mover.transform().SetPosition({1.2f, 0, 1.2f});
+  engine::RaycastHit hit;
+  EXPECT_TRUE(engine::Physics::Raycast(engine::Ray({1.2f, 5, 1.2f}, {0, -1, 0}), hit));
+  EXPECT_EQ(hit.collider, mover.GetComponent<Collider>());
+  Step();
+  EXPECT_EQ(Take(), kExit);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the game learns about the pointer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -167,6 +168,59 @@ TEST_F(Buttons, TopmostWins) {
   std::vector<std::string> drawn;
   ui().ForEachGraphic([&](engine::Graphic& g) { drawn.push_back(g.gameObject().name); });
   EXPECT_EQ(drawn, (std::vector<std::string>{"Second", "First", "Child", "Front"}));
+}
+
+TEST_F(Buttons, TapsFollowAButtonWhosePanelMovesScalesOrTurns) {
+  // The layout keeps each element's matrix while nothing above it changes; every change of
+  // the panel must still carry the button along. The button sits 100 in from the panel's
+  // lower left corner.
+  int clicks = 0;
+  engine::GameObject& panel = Box("Panel", {500, 500}, {400, 400});
+  engine::GameObject& button =
+      MakeButton("Button", {100, 100}, clicks, &panel.transform())->gameObject();
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    Vector2 was, now;
+  };
+  const Step steps[] = {
+      {"none", [] {}, kNowhere, {400, 400}},
+      {"moved",
+       [&] {
+         panel.GetComponent<engine::RectTransform>()->SetAnchoredPosition({700, 500});
+       },
+       {400, 400},
+       {600, 400}},
+      {"scaled",
+       [&] {
+         panel.transform().SetLocalScale({0.5f, 0.5f, 1});
+       },
+       {600, 400},
+       {650, 450}},
+      {"turned",
+       [&] {
+         panel.transform().SetLocalEulerAngles({0, 0, 180});
+       },
+       {650, 450},
+       {750, 550}},
+      {"moved while the button was off",
+       [&] {
+         button.SetActive(false);
+         panel.GetComponent<engine::RectTransform>()->SetAnchoredPosition({500, 500});
+         scene->Tick(kDt);
+         button.SetActive(true);
+       },
+       {750, 550},
+       {550, 550}},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    const int before = clicks;
+    Click(step.was);
+    EXPECT_EQ(clicks, before) << step.change << ": nothing left where the button was";
+    Click(step.now);
+    EXPECT_EQ(clicks, before + 1) << step.change << ": the button is where the panel took it";
+  }
 }
 
 // A label on a button passes the tap to it; a bare panel over a button stops the tap and tells
