@@ -60,15 +60,13 @@ int BenchCrowd::Build(engine::Scene& s, int figures, const Vector3& centre) {
     animator->AddState({"idle", 1.5f, true, "", {}, engine::AnimationPose::Idle});
     animator->Play(i % 4 == 0 ? "idle" : "walk");
     const Color shirt = shirts[i % 5];
-    meshes += AddPart(s, model, PrimitiveType::Capsule, {0, 0.9f, 0}, {0.6f, 0.45f, 0.45f}, shirt);
-    meshes += AddPart(s, model, PrimitiveType::Sphere, {0, 1.6f, 0}, {0.45f, 0.45f, 0.45f},
+    // The park's own figures: a person drawn in the body's box (body, arms, legs and on some a
+    // hat, up to nine parts) and a head.
+    meshes += AddPart(s, model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
+    model.transform().children().back()->gameObject().GetComponent<engine::MeshRenderer>()->look =
+        engine::MeshLook::Person;
+    meshes += AddPart(s, model, PrimitiveType::Sphere, {0, 1.72f, 0}, {0.41f, 0.4f, 0.41f},
                       Color::FromBytes(247, 206, 170));
-    meshes +=
-        AddPart(s, model, PrimitiveType::Cube, {-0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
-    meshes +=
-        AddPart(s, model, PrimitiveType::Cube, {0.38f, 0.95f, 0}, {0.14f, 0.6f, 0.14f}, shirt);
-    meshes += AddPart(s, model, PrimitiveType::Cone, {0, 1.95f, 0}, {0.4f, 0.3f, 0.4f},
-                      Color::FromBytes(60, 60, 70));
     if (i % 20 == 0) {
       engine::GameObject& ride = s.CreateObject("Ride", &root.transform());
       ride.transform().SetLocalPosition({x, ground, z + 6});

@@ -1,5 +1,5 @@
-// A stand-in for a fully built park, for the frame bench only: walking visitor figures (five
-// low-poly parts each, animated), a ride for every twenty of them (tower, wheel, slide, pool,
+// A stand-in for a fully built park, for the frame bench only: walking visitor figures (as
+// the park's little people, animated), a ride for every twenty of them (tower, wheel, slide, pool,
 // fountain, price label) spread over a lawn of their own round the point the camera looks at. It
 // lets the bench measure the renderer under the load of the whole park before the park's own
 // builders land. The game never sees it: only `tycoon framebench` adds it.

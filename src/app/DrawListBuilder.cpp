@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "app/UiPainter.h"
 #include "engine/core/GameObject.h"
@@ -106,6 +107,37 @@ Matrix4 DrawListBuilder::Pose(engine::AnimationPose pose, float t, float n) {
   return m;
 }
 
+DrawListBuilder::Limbs DrawListBuilder::LimbsOf(engine::AnimationPose pose, float t, float n) {
+  using P = engine::AnimationPose;
+  constexpr float kPi = std::numbers::pi_v<float>;
+  Limbs l;
+  if (pose == P::Walk) {
+    // In step with the walk's bob: a leg forward with the other arm.
+    const float swing = std::sin(t * 2.2f * kPi);
+    l.leftLeg = 0.55f * swing;
+    l.rightLeg = -0.55f * swing;
+    l.leftArm = -0.6f * swing;
+    l.rightArm = 0.6f * swing;
+  } else if (pose == P::Idle) {
+    const float sway = 0.08f * std::sin(t * kTau * 0.6f);
+    l.leftArm = sway;
+    l.rightArm = -sway;
+  } else if (pose == P::Jump) {
+    // Arms thrown up at the top of the hop, knees tucked.
+    const float k = std::clamp(n, 0.0f, 1.0f);
+    const float up = std::sin(k * kPi);
+    l.armsOut = 2.3f * up;
+    l.leftLeg = l.rightLeg = 0.5f * up;
+  } else if (pose == P::Drop) {
+    // Flailing all the way down.
+    const float flail = std::sin(t * 14.0f);
+    l.armsOut = 2.0f + 0.5f * flail;
+    l.leftLeg = 0.6f * flail;
+    l.rightLeg = -0.6f * flail;
+  }
+  return l;
+}
+
 bool DrawListBuilder::Visible(const Vector3& c, float r) const {
   for (const Vector4& p : planes_) {
     if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
@@ -136,7 +168,8 @@ void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera
   if (!sawWater_) AddBackdrop();
   // Opaque meshes near to far: what is in front fills its pixels first and the depth test
   // spares the software renderer the ground and the walls behind it.
-  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag, MeshPass::Water}) {
+  for (MeshPass pass :
+       {MeshPass::Lit, MeshPass::Flag, MeshPass::Detail, MeshPass::Ground, MeshPass::Water}) {
     for (auto& v : out.passes[static_cast<std::size_t>(pass)]) {
       std::sort(v.begin(), v.end(), [](const MeshInstance& a, const MeshInstance& b) {
         return a.params.w < b.params.w;
@@ -149,17 +182,28 @@ void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera
 void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parentWorld) {
   if (!obj.activeInHierarchy() || obj.destroyRequested()) return;
   Matrix4 world = parentWorld * obj.transform().localMatrix();
+  const engine::AnimationPose outerPose = pose_;
+  const float outerSeconds = poseSeconds_, outerNormalized = poseNormalized_;
   for (const auto& c : obj.components()) {
     if (c->destroyRequested()) continue;
     if (auto* a = dynamic_cast<const engine::Animator*>(c.get()); a && a->enabled()) {
       world = world * Pose(a->currentPose(), a->stateTime(), a->normalizedTime());
+      pose_ = a->currentPose();
+      poseSeconds_ = a->stateTime();
+      poseNormalized_ = a->normalizedTime();
     }
   }
   for (const auto& c : obj.components()) {
     const engine::Component* comp = c.get();
     if (comp->destroyRequested() || !comp->enabled()) continue;
     if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(comp)) {
-      AddMesh(mr->shape, world, mr->material);
+      if (mr->look == engine::MeshLook::Person) {
+        AddPerson(*mr, world);
+      } else if (mr->look != engine::MeshLook::Shape) {
+        AddRidePart(*mr, world);
+      } else {
+        AddMesh(mr->shape, world, mr->material);
+      }
     } else if (auto* ps = dynamic_cast<const engine::ParticleSystem*>(comp)) {
       AddParticles(*ps, world);
     } else if (auto* tm = dynamic_cast<const engine::TextMesh*>(comp)) {
@@ -176,10 +220,156 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
   for (const engine::Transform* child : obj.transform().children()) {
     Visit(child->gameObject(), world);
   }
+  pose_ = outerPose;
+  poseSeconds_ = outerSeconds;
+  poseNormalized_ = outerNormalized;
+}
+
+void DrawListBuilder::AddRidePart(const engine::MeshRenderer& mr, const Matrix4& world) {
+  using engine::MeshLook;
+  using engine::PrimitiveType;
+  const engine::Material& m = mr.material;
+  auto shade = [&](float k) {
+    engine::Material t = m;
+    t.color = {std::min(1.0f, m.color.r * k), std::min(1.0f, m.color.g * k),
+               std::min(1.0f, m.color.b * k), m.color.a};
+    return t;
+  };
+  auto with = [&](Color c) {
+    engine::Material t = m;
+    t.color = {c.r, c.g, c.b, m.color.a};
+    return t;
+  };
+  const engine::Material white = with(Color::FromBytes(250, 250, 245));
+  auto part = [&](PrimitiveType shape, const Matrix4& local, const engine::Material& mat) {
+    AddMesh(shape, world * local, mat);
+  };
+  auto box = [](Vector3 at, Vector3 size) {
+    return glm::scale(glm::translate(Matrix4(1), at), size);
+  };
+  switch (mr.look) {
+    case MeshLook::Seat:
+      // In a unit sphere's box: a fat ring round a seat bucket.
+      part(PrimitiveType::Torus, box({0, -0.1f, 0}, {1.15f, 2.4f, 1.15f}), m);
+      part(PrimitiveType::Cylinder, box({0, -0.05f, 0}, {0.5f, 0.18f, 0.5f}), white);
+      part(PrimitiveType::Cube, box({0, 0.22f, -0.22f}, {0.45f, 0.4f, 0.08f}), white);
+      break;
+    case MeshLook::Tube: {
+      // In a box's unit space: a round tube along z, a white rim round each end.
+      const Matrix4 along = glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0));
+      part(PrimitiveType::Cylinder, along * box({0, 0, 0}, {1, 0.5f, 1}), m);
+      for (float end : {-0.5f, 0.5f}) {
+        part(PrimitiveType::Torus,
+             glm::translate(Matrix4(1), {0, 0, end}) * along * box({0, 0, 0}, {1.15f, 0.5f, 1.15f}),
+             white);
+      }
+      break;
+    }
+    case MeshLook::Spiral: {
+      // Two turns of tube down round the axis, in short straight pieces.
+      constexpr int kPieces = 16;
+      for (int i = 0; i < kPieces; ++i) {
+        const float a = kTau * 2 * (static_cast<float>(i) + 0.5f) / kPieces;
+        const float y = 0.5f - (static_cast<float>(i) + 0.5f) / kPieces;
+        Matrix4 t = glm::translate(Matrix4(1), {std::cos(a) * 0.4f, y, std::sin(a) * 0.4f});
+        t = glm::rotate(t, -a, Vector3(0, 1, 0));
+        t = glm::rotate(t, 0.12f, Vector3(1, 0, 0));
+        part(PrimitiveType::Cylinder,
+             t * box({0, 0, 0}, {0.1f, 0.11f, 0.18f}) *
+                 glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0)) * box({0, 0, 0}, {1, 0.9f, 1}),
+             i % 2 ? m : shade(1.15f));
+      }
+      break;
+    }
+    case MeshLook::Tower:
+      // In a unit cylinder's box (y -1 .. 1): a striped column with a platform on top.
+      part(PrimitiveType::Cylinder, box({0, 0, 0}, {0.8f, 1, 0.8f}), white);
+      for (int i = 0; i < 3; ++i) {
+        part(PrimitiveType::Cylinder,
+             box({0, -0.6f + 0.55f * static_cast<float>(i), 0}, {0.84f, 0.12f, 0.84f}), m);
+      }
+      part(PrimitiveType::Cylinder, box({0, 1.0f, 0}, {1.5f, 0.06f, 1.5f}), shade(0.8f));
+      part(PrimitiveType::Torus, box({0, 1.04f, 0}, {1.5f, 0.3f, 1.5f}), m);
+      break;
+    case MeshLook::Bowl:
+      // A funnel, wide at the top, white inside the rim.
+      part(PrimitiveType::Cone,
+           glm::rotate(Matrix4(1), kTau / 2, Vector3(1, 0, 0)) * box({0, 0, 0}, {1, 1, 1}), m);
+      part(PrimitiveType::Torus, box({0, 0.5f, 0}, {1.0f, 1.2f, 1.0f}), white);
+      break;
+    case MeshLook::Raft:
+      // A round float with a floor.
+      part(PrimitiveType::Torus, box({0, 0, 0}, {1, 3.2f, 1.3f}), m);
+      part(PrimitiveType::Cylinder, box({0, -0.2f, 0}, {0.8f, 0.2f, 1.05f}), shade(0.75f));
+      break;
+    case MeshLook::Shape:
+    case MeshLook::Person:
+      break;
+  }
+}
+
+void DrawListBuilder::AddPerson(const engine::MeshRenderer& body, const Matrix4& world) {
+  // The figure in the body's own unit box (a capsule from y -1 to 1, one wide): legs from the
+  // hips at y -0.1 down to the ground, a rounded body above them, arms from the shoulders.
+  using engine::PrimitiveType;
+  auto [it, fresh] = dress_.try_emplace(&body, dressed_);
+  if (fresh) {
+    ++dressed_;
+    if (dress_.size() > 4096) dress_.clear();  // long gone figures
+  }
+  const std::uint32_t id = it->second;
+  static const Color kTrousers[] = {Color::FromBytes(60, 80, 140), Color::FromBytes(50, 50, 60),
+                                    Color::FromBytes(190, 160, 110),
+                                    Color::FromBytes(240, 240, 235)};
+  static const Color kHats[] = {Color::FromBytes(255, 220, 60), Color::FromBytes(255, 255, 255),
+                                Color::FromBytes(240, 80, 80), Color::FromBytes(60, 160, 255),
+                                Color::FromBytes(255, 140, 200)};
+  static const Color kShirtTints[] = {Color{1, 1, 1, 1}, Color::FromBytes(255, 255, 255),
+                                      Color::FromBytes(255, 240, 120),
+                                      Color::FromBytes(120, 230, 255)};
+  engine::Material shirt = body.material;
+  const Color tint = kShirtTints[Hash01(id, 1, 2) < 0.55f ? 0 : 1 + id % 3];
+  shirt.color = {shirt.color.r * 0.7f + tint.r * 0.3f, shirt.color.g * 0.7f + tint.g * 0.3f,
+                 shirt.color.b * 0.7f + tint.b * 0.3f, shirt.color.a};
+  engine::Material legs = body.material;
+  legs.color = kTrousers[id % 4];
+  legs.color.a = body.material.color.a;
+  const Limbs l = LimbsOf(pose_, poseSeconds_, poseNormalized_);
+  // The body casts the figure's shadow; the limbs and the hat add only to the picture.
+  bool casts = true;
+  auto part = [&](PrimitiveType shape, Vector3 joint, float swing, float out, Vector3 centre,
+                  Vector3 size, const engine::Material& m) {
+    Matrix4 p = glm::translate(world, joint);
+    if (swing != 0) p = glm::rotate(p, swing, Vector3(1, 0, 0));
+    if (out != 0) p = glm::rotate(p, out, Vector3(0, 0, 1));
+    p = glm::scale(glm::translate(p, centre), size);
+    AddMesh(shape, p, m, casts);
+  };
+  part(PrimitiveType::Capsule, {0, 0.42f, 0}, 0, 0, {0, 0, 0}, {0.95f, 0.5f, 0.8f}, shirt);
+  casts = false;
+  // Limbs are small on screen: blocks, which cost the software renderer a fifth of a capsule.
+  part(PrimitiveType::Cube, {-0.24f, -0.1f, 0}, l.leftLeg, 0, {0, -0.45f, 0}, {0.36f, 0.9f, 0.38f},
+       legs);
+  part(PrimitiveType::Cube, {0.24f, -0.1f, 0}, l.rightLeg, 0, {0, -0.45f, 0}, {0.36f, 0.9f, 0.38f},
+       legs);
+  part(PrimitiveType::Cube, {-0.5f, 0.72f, 0}, l.leftArm, -l.armsOut, {-0.05f, -0.36f, 0},
+       {0.24f, 0.74f, 0.28f}, shirt);
+  part(PrimitiveType::Cube, {0.5f, 0.72f, 0}, l.rightArm, l.armsOut, {0.05f, -0.36f, 0},
+       {0.24f, 0.74f, 0.28f}, shirt);
+  // Every other figure wears a hat: a cap with a brim, or a bob.
+  if (Hash01(id, 7, 3) < 0.5f) {
+    engine::Material hat = body.material;
+    hat.color = kHats[(id / 4) % 5];
+    hat.color.a = body.material.color.a;
+    const bool cap = id % 3 != 0;
+    part(PrimitiveType::Cylinder, {0, 1.38f, 0}, 0, 0, {0, 0, cap ? 0.12f : 0},
+         {cap ? 0.95f : 1.25f, 0.025f, cap ? 1.05f : 1.25f}, hat);
+    part(PrimitiveType::Sphere, {0, 1.4f, 0}, 0, 0, {0, 0.02f, 0}, {0.78f, 0.3f, 0.78f}, hat);
+  }
 }
 
 void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
-                              const engine::Material& material) {
+                              const engine::Material& material, bool casts) {
   const SurfaceLook look = LookOf(material.surface);
   const Color color = material.surface == engine::Surface::Greyed
                           ? UiPainter::Greyed(material.color)
@@ -199,16 +389,26 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
   }
   // The phase comes from the object's place, so it stays put from frame to frame.
   float phase = std::fmod(std::abs(world[3].x * 0.37f + world[3].z * 0.61f), kTau);
+  // A slab (wide, flat and low: lawns, roads, paths, pool floors, roofs) takes the sun's
+  // shadows; what stands up casts them.
+  const float extentX =
+      std::abs(world[0].x) * half.x + std::abs(world[1].x) * half.y + std::abs(world[2].x) * half.z;
+  const float extentZ =
+      std::abs(world[0].z) * half.x + std::abs(world[1].z) * half.y + std::abs(world[2].z) * half.z;
+  const float extentY = world[3].y - bottom;
+  const bool slab = extentY < 0.6f && std::max(extentX, extentZ) > 4 * extentY + 1;
   // Distance along the view, for drawing near things first.
   const float depth = glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
   MeshInstance inst{
       world,
       {color.r, color.g, color.b, color.a},
       {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, depth}};
-  MeshPass pass = color.a < 0.999f             ? MeshPass::Blended
-                  : look == SurfaceLook::Water ? MeshPass::Water
-                  : look == SurfaceLook::Flag  ? MeshPass::Flag
-                                               : MeshPass::Lit;
+  MeshPass pass = color.a < 0.999f                   ? MeshPass::Blended
+                  : look == SurfaceLook::Water       ? MeshPass::Water
+                  : look == SurfaceLook::Flag        ? MeshPass::Flag
+                  : look == SurfaceLook::Lit && slab ? MeshPass::Ground
+                  : casts                            ? MeshPass::Lit
+                                                     : MeshPass::Detail;
   out_->Pass(pass, shape).push_back(inst);
   ++out_->stats.meshes;
 }

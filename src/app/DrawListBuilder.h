@@ -19,6 +19,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 
 #include "app/DrawList.h"
 #include "app/FontAtlas.h"
@@ -33,6 +35,7 @@ class Animator;
 class GameObject;
 class HudText;
 class LineRenderer;
+class MeshRenderer;
 class ParticleSystem;
 class Scene;
 class TextMesh;
@@ -53,6 +56,15 @@ class DrawListBuilder {
   // `normalizedTime` of the state's length) into the state.
   static engine::Matrix4 Pose(engine::AnimationPose pose, float seconds, float normalizedTime);
 
+  // How far a person's limb turns from hanging straight (radians, about the body's x axis;
+  // positive swings it forward): for the arms and the legs, left and right, in a pose
+  // `seconds` (and `normalizedTime` of the state's length) into the state.
+  struct Limbs {
+    float leftArm = 0, rightArm = 0, leftLeg = 0, rightLeg = 0;
+    float armsOut = 0;  // raised sideways, for a jump's and a fall's flailing
+  };
+  static Limbs LimbsOf(engine::AnimationPose pose, float seconds, float normalizedTime);
+
   // Sea level of the backdrop (it goes lower under a scene that reaches lower), and the upper
   // limit of particles one effect shows.
   static constexpr float kBackdropLevel = -36.2f;
@@ -60,8 +72,12 @@ class DrawListBuilder {
 
  private:
   void Visit(const engine::GameObject& obj, const engine::Matrix4& parentWorld);
+  // `casts` false: a small part whose shadow would not show (drawn lit, left out of the sun's
+  // map).
   void AddMesh(engine::PrimitiveType shape, const engine::Matrix4& world,
-               const engine::Material& material);
+               const engine::Material& material, bool casts = true);
+  void AddPerson(const engine::MeshRenderer& body, const engine::Matrix4& world);
+  void AddRidePart(const engine::MeshRenderer& part, const engine::Matrix4& world);
   void AddParticles(const engine::ParticleSystem& ps, const engine::Matrix4& world);
   void AddText(const engine::TextMesh& text, const engine::Matrix4& world);
   void AddLine(const engine::LineRenderer& line, const engine::Matrix4& world);
@@ -82,6 +98,13 @@ class DrawListBuilder {
   bool sawWater_ = false;
   std::size_t sceneMeshes_ = 0;
   float lowest_ = 0;
+  // The pose of the animator above the object being visited (None outside any).
+  engine::AnimationPose pose_ = engine::AnimationPose::None;
+  float poseSeconds_ = 0, poseNormalized_ = 0;
+  // Each person's clothes, by the order in which the renderer first saw them, so a figure keeps
+  // its colours while it lives and the same scene dresses its figures the same way.
+  std::unordered_map<const void*, std::uint32_t> dress_;
+  std::uint32_t dressed_ = 0;
 };
 
 }  // namespace app

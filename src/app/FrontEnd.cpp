@@ -111,7 +111,8 @@ int FrontEnd::Screenshot(scene::GameSession& session, const std::filesystem::pat
                          const FrontEndOptions& options, std::ostream& out, std::ostream& err) {
   ChooseHeadlessDriver();
   try {
-    GameWindow window(WindowOptions{options.width, options.height, true, "Tycoon screenshot"});
+    GameWindow window(
+        WindowOptions{options.width, options.height, true, false, "Tycoon screenshot"});
     FontAtlas font(FontAtlas::DefaultFontPath());
     SceneRenderer renderer(font);
     AdOverlay ad(font);
@@ -153,12 +154,14 @@ int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& opt
   ChooseHeadlessDriver();
   using Clock = std::chrono::steady_clock;
   try {
-    GameWindow window(WindowOptions{options.width, options.height, false, "Tycoon frame bench"});
+    GameWindow window(
+        WindowOptions{options.width, options.height, false, false, "Tycoon frame bench"});
     // As fast as it can: the bench measures the frame, not the display's pace.
     SDL_GL_SetSwapInterval(0);
     FontAtlas font(FontAtlas::DefaultFontPath());
     SceneRenderer renderer(font);
-    const int crowd = options.crowd >= 0 ? options.crowd : 250;
+    // A scenario sets the real park up; without one the stand-in crowd is the load.
+    const int crowd = options.crowd >= 0 ? options.crowd : options.scenarioFile.empty() ? 250 : 0;
     const int parts = AddCrowd(session, crowd, options.width, options.height);
     const int frames = options.frames > 0 ? options.frames : 300;
     std::vector<double> gameMs, drawMs;

@@ -1,10 +1,11 @@
 // The settings of the front end's commands, as the command line (src/cli) reads them:
 //   after       game time to run before the picture (screenshot)
-//   width/height the picture's or the window's size in pixels
+//   width/height the picture's or the window's size in pixels (portrait by default; `play`
+//               without a size fits a portrait window to the display)
 //   scenarioFile a scenario script run before the picture or the window opens
 //   frames      play: quit after N frames (for tests); framebench: frames measured
 //   crowd       framebench, screenshot: N visitor figures (and their rides) standing in for a
-//               full park
+//               full park (framebench: 250 unless a scenario sets the park up)
 //   overlay     play: start with the developer overlay open
 //   shotFile    play (with frames): the last frame drawn as a PNG
 //   program     how the player called the program, so messages suggest commands that work as
@@ -17,8 +18,8 @@ namespace app {
 
 struct FrontEndOptions {
   double after = 0;
-  int width = 1280;
-  int height = 720;
+  int width = 1080;
+  int height = 1920;
   bool sizeGiven = false;
   std::string scenarioFile;
   int frames = -1;

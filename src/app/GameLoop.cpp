@@ -19,7 +19,7 @@ GameLoop::GameLoop(scene::GameSession& session, const FrontEndOptions& options, 
     : session_(session),
       options_(options),
       out_(out),
-      window_(WindowOptions{options.width, options.height, false, "Tycoon"}),
+      window_(WindowOptions{options.width, options.height, false, !options.sizeGiven, "Tycoon"}),
       font_(FontAtlas::DefaultFontPath()),
       renderer_(font_),
       dev_(window_.window(), window_.context()),
@@ -231,8 +231,10 @@ void GameLoop::PaintSaveProblem(int width, int height) {
 }
 
 int GameLoop::Run() {
-  out_ << "tycoon: playing in a " << options_.width << "x" << options_.height << " window ("
-       << stats_.renderer << "); F1 developer overlay, F11 full screen, Escape back" << std::endl;
+  int width = 0, height = 0;
+  window_.DrawableSize(width, height);
+  out_ << "tycoon: playing in a " << width << "x" << height << " window (" << stats_.renderer
+       << "); F1 developer overlay, F11 full screen, Escape back" << std::endl;
   while (!quit_) {
     SDL_Event e;
     if (paused_) {

@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -27,6 +28,17 @@ std::string GameWindow::DisplayProblem() {
   return "";
 }
 
+void GameWindow::FitPortrait(int usableWidth, int usableHeight, int& width, int& height) {
+  // Room for the title bar and the desktop's panels round the window.
+  height = std::clamp(usableHeight * 92 / 100, 160, 1920);
+  width = height * 9 / 16;
+  const int room = std::max(90, usableWidth * 96 / 100);
+  if (width > room) {
+    width = room;
+    height = width * 16 / 9;
+  }
+}
+
 GameWindow::GameWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -42,8 +54,14 @@ GameWindow::GameWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  int width = options.width, height = options.height;
+  if (options.fitPortrait) {
+    SDL_Rect usable{0, 0, 1080, 1920};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    FitPortrait(usable.w, usable.h, width, height);
+  }
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+                             width, height, flags);
   if (!window_) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

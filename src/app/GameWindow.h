@@ -13,9 +13,11 @@
 namespace app {
 
 struct WindowOptions {
-  int width = 1280;
-  int height = 720;
+  int width = 1080;
+  int height = 1920;
   bool hidden = false;
+  // Instead of width x height: a phone's portrait window (9:16) as tall as the display allows.
+  bool fitPortrait = false;
   std::string title = "Tycoon";
 };
 
@@ -23,6 +25,10 @@ class GameWindow {
  public:
   // Throws std::runtime_error with a message for the player (no display, no GL 3.3 ...).
   explicit GameWindow(const WindowOptions& options);
+
+  // The portrait window that fits a display area of `usableWidth` x `usableHeight`: 9:16, most
+  // of the area's height, no taller than 1920, and narrowed to fit a display narrower than that.
+  static void FitPortrait(int usableWidth, int usableHeight, int& width, int& height);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -1,4 +1,4 @@
-// The GL side of the low-poly shapes: one vertex buffer per shape, built once, and for each
+// The GL side of the low-poly shapes: one indexed vertex buffer per shape, built once, and for each
 // shape one instance buffer per mesh pass, reused every frame. A frame draws each shape that has
 // instances with one instanced call per pass; the instance buffers only grow (to half again
 // what was needed) and are otherwise overwritten in place, so a steady frame allocates nothing,
@@ -28,8 +28,12 @@ class MeshCache {
   MeshCache(const MeshCache&) = delete;
   MeshCache& operator=(const MeshCache&) = delete;
 
-  // Uploads the instances into the shape's buffer for this pass and draws them in one call.
-  void Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances);
+  // Uploads the instances into the shape's buffer for this pass and draws them in one call;
+  // with `upload` false it draws what the last call for this pass and shape uploaded (the same
+  // instances drawn a second time, as the sun's shadow pass and the picture do).
+  // `count` draws only the first instances (all are uploaded).
+  void Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances,
+            bool upload = true, std::size_t count = static_cast<std::size_t>(-1));
 
   int drawCalls() const { return drawCalls_; }
   void ResetCounters() { drawCalls_ = 0; }
@@ -42,7 +46,8 @@ class MeshCache {
   };
   struct Shape {
     GLuint vertices = 0;
-    GLsizei vertexCount = 0;
+    GLuint indices = 0;
+    GLsizei vertexCount = 0;  // indices drawn: three per triangle
     std::array<Stream, kMeshPassCount> streams;
   };
   std::array<Shape, kPrimitiveCount> shapes_{};

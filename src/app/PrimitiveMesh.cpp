@@ -1,5 +1,5 @@
-// Builds the low-poly shapes. Curved shapes use few segments on purpose: the game is drawn in a
-// faceted style and a software renderer has to draw hundreds of them every frame.
+// Builds the low-poly shapes. Curved shapes use few segments on purpose (a software renderer has
+// to draw hundreds of them every frame) and smooth normals, so they still light round.
 #include "app/PrimitiveMesh.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ using engine::Vector3;
 // round things (pools, towers, islands) that show their edges.
 constexpr int kSphereSegments = 8;
 constexpr int kSphereRings = 4;
-constexpr int kCylinderSegments = 12;
+constexpr int kCylinderSegments = 14;
 constexpr int kConeSegments = 10;
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -35,6 +35,21 @@ void Tri(PrimitiveMesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 inside) {
   m.vertices.push_back({a, n});
   m.vertices.push_back({b, n});
   m.vertices.push_back({c, n});
+}
+
+// The same with a normal of its own at each corner: the curved surface the facets stand for,
+// so a round shape lights smoothly.
+void SmoothTri(PrimitiveMesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 na, Vector3 nb,
+               Vector3 nc, Vector3 inside) {
+  Vector3 n = glm::cross(b - a, c - a);
+  if (glm::length(n) < 1e-8f) return;
+  if (glm::dot(n, a - inside) < 0) {
+    std::swap(b, c);
+    std::swap(nb, nc);
+  }
+  m.vertices.push_back({a, na});
+  m.vertices.push_back({b, nb});
+  m.vertices.push_back({c, nc});
 }
 
 void QuadFace(PrimitiveMesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 inside) {
@@ -65,9 +80,30 @@ void BuildCube(PrimitiveMesh& m) {
   }
 }
 
-// A lathe: rings of (radius, y) pairs turned round the y axis, from the bottom up.
+// A lathe: rings of (radius, y) pairs turned round the y axis, from the bottom up. The sides
+// are smooth: each ring's normal is the mean of the slopes of the bands above and below it.
 void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& profile,
                 int segments) {
+  // The outward normal of each band in the (radius, y) plane, then of each ring.
+  std::vector<std::pair<float, float>> band, ring(profile.size());
+  for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
+    float dr = profile[r + 1].first - profile[r].first;
+    float dy = profile[r + 1].second - profile[r].second;
+    float len = std::max(1e-6f, std::hypot(dr, dy));
+    band.emplace_back(dy / len, -dr / len);
+  }
+  for (std::size_t r = 0; r < profile.size(); ++r) {
+    float nr = 0, ny = 0;
+    if (r > 0) nr += band[r - 1].first, ny += band[r - 1].second;
+    if (r < band.size()) nr += band[r].first, ny += band[r].second;
+    if (profile[r].first < 1e-6f) nr = 0;  // a pole looks straight up or down
+    float len = std::max(1e-6f, std::hypot(nr, ny));
+    ring[r] = {nr / len, ny / len};
+  }
+  auto normal = [&](std::size_t r, float angle) {
+    return Vector3(std::cos(angle) * ring[r].first, ring[r].second,
+                   std::sin(angle) * ring[r].first);
+  };
   for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
     auto [r0, y0] = profile[r];
     auto [r1, y1] = profile[r + 1];
@@ -77,8 +113,10 @@ void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& pr
       float a1 = 2 * kPi * (s + 1) / segments;
       Vector3 p00 = Ring(a0, r0, y0), p01 = Ring(a1, r0, y0);
       Vector3 p10 = Ring(a0, r1, y1), p11 = Ring(a1, r1, y1);
-      if (r0 > 1e-6f) Tri(m, p00, p01, p11, inside);
-      if (r1 > 1e-6f) Tri(m, p00, p11, p10, inside);
+      Vector3 n00 = normal(r, a0), n01 = normal(r, a1);
+      Vector3 n10 = normal(r + 1, a0), n11 = normal(r + 1, a1);
+      if (r0 > 1e-6f) SmoothTri(m, p00, p01, p11, n00, n01, n11, inside);
+      if (r1 > 1e-6f) SmoothTri(m, p00, p11, p10, n00, n11, n10, inside);
       // A flat end cap closes a profile that starts or stops away from the axis.
     }
   }
@@ -140,7 +178,15 @@ void BuildTorus(PrimitiveMesh& m) {
     for (int j = 0; j < kTubeSegments; ++j) {
       float a = 2 * kPi * (i + 0.5f) / kRingSegments;
       Vector3 inside(std::cos(a) * kRing, 0, std::sin(a) * kRing);
-      QuadFace(m, point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), inside);
+      // Smooth round the tube: each corner's normal points away from the ring's centre line.
+      auto n = [&](int a, int b) {
+        float ang = 2 * kPi * a / kRingSegments;
+        return glm::normalize(point(a, b) - Vector3(std::cos(ang), 0, std::sin(ang)) * kRing);
+      };
+      SmoothTri(m, point(i, j), point(i + 1, j), point(i + 1, j + 1), n(i, j), n(i + 1, j),
+                n(i + 1, j + 1), inside);
+      SmoothTri(m, point(i, j), point(i + 1, j + 1), point(i, j + 1), n(i, j), n(i + 1, j + 1),
+                n(i, j + 1), inside);
     }
   }
 }

@@ -8,8 +8,9 @@
 //   Quad      1 x 1 on the xy plane, facing -z (towards a camera that looks along +z)
 //   Cone      base diameter 1 at y -0.5, tip at y 0.5
 //   Torus     ring diameter 1 in the xz plane, tube diameter 0.25
-// Faces are flat-shaded (each triangle has its own normal): that is the look of the game, and
-// it lets the renderer light per vertex, which the software renderer can afford at 60 frames.
+// Flat faces (cube, plane, quad, the caps) carry their face's normal; the round sides of the
+// curved shapes carry the normal of the surface they stand for, so toys light round while the
+// renderer still lights per vertex, which the software renderer can afford at 60 frames.
 // Every triangle winds so that cross(b - a, c - a) points out of the shape.
 #pragma once
 

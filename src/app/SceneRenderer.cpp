@@ -1,6 +1,7 @@
 // The frame: mesh passes, sprites, labels, UI, overlay.
 #include "app/SceneRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -12,9 +13,10 @@
 namespace app {
 namespace {
 
-// One source, three programs: FLAG adds the cloth's wave, WATER the sky's reflection and the
-// ripples. Unlit meshes share the lit program (params.z mixes the light out), as a branch would
-// cost every vertex both ways.
+// One source, three programs: FLAG adds the cloth's wave, WATER the sky's reflection, the
+// ripples and the glints. Unlit meshes share the lit program (params.z mixes the light out), as a
+// branch would cost every vertex both ways. The light is worked out per vertex (smooth shapes
+// carry smooth normals); a pixel only looks up the sun's shadow and adds the two parts.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -25,18 +27,24 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProj;
+uniform mat4 uShadow;
 uniform float uTime;
 uniform vec3 uEye;
-out vec4 vColor;
+uniform vec3 uSkyLight;
+uniform vec3 uHaze;
+out vec4 vColor;  // lit as if the sun reached it, hazed; alpha
+#ifdef SHADOWED
+// Where to look in the sun's map, and how much of the colour the sun gives (what a shadow takes
+// away): few values, as the software renderer pays for each one at every pixel.
+out vec4 vShadowAt;
+#endif
 #ifdef WATER
 out vec3 vWorld;
 #endif
 
 const vec3 kSunDir = normalize(vec3(-0.35, 0.85, -0.45));  // towards the sun
-const vec3 kSun = vec3(0.62, 0.58, 0.50);
-const vec3 kSky = vec3(0.50, 0.55, 0.64);
-const vec3 kGround = vec3(0.32, 0.30, 0.28);
-const vec3 kHaze = vec3(0.74, 0.87, 0.96);
+const vec3 kSun = vec3(0.70, 0.64, 0.54);
+const vec3 kGround = vec3(0.36, 0.32, 0.28);
 
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -53,40 +61,116 @@ void main() {
   vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
   vec3 n = normalize(m3 * (aNormal / max(s2, vec3(1e-8))));
   vec3 base = iColor.rgb;
-  float sun = max(dot(n, kSunDir), 0.0);
-  vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5);
-  vec3 c = mix(base * (ambient + kSun * sun), base, iParams.z);
+  float facing = dot(n, kSunDir);
+  float sun = max(facing, 0.0);
+  // Sky from above, warm bounce from the ground below, and a rim of sky on the edges facing
+  // away from the eye, which rounds the toys off.
+  vec3 toEye = normalize(uEye - world.xyz);
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
+  vec3 ambient = mix(kGround, uSkyLight, n.y * 0.5 + 0.5) + uSkyLight * rim * 0.25;
+  float unlit = iParams.z;
+  vec3 shade = mix(base * ambient, base, unlit);
+  vec3 sunlit = base * kSun * sun * (1.0 - unlit);
 #ifdef WATER
   // Water is brighter towards the horizon, where it mirrors the sky.
-  vec3 toEye = normalize(uEye - world.xyz);
   float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-  c = mix(c, kHaze, fresnel * 0.55);
+  shade = mix(shade, uHaze, fresnel * 0.55);
   vWorld = world.xyz;
 #endif
-  float fog = clamp((distance(world.xyz, uEye) - 180.0) / 520.0, 0.0, 1.0);
-  vColor = vec4(mix(c, kHaze, fog), iColor.a);
+  float away = distance(world.xyz, uEye);
+  float fog = clamp((away - 180.0) / 520.0, 0.0, 1.0);
+  // A gentle gradient over the land: a little brighter near the eye, deeper in the distance.
+  vec3 full = (shade + sunlit) * mix(1.05, 0.9, clamp((away - 20.0) / 140.0, 0.0, 1.0));
+  vColor = vec4(mix(full, uHaze, fog), iColor.a);
+#ifdef SHADOWED
+  // Looked up a little off the surface, towards the sun, so a face does not shade itself. The
+  // shadow takes most of the sun's part.
+  vShadowAt.xyz = (uShadow * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+  if (facing <= 0.0) vShadowAt.z = -1.0;  // turned away: no sun to shadow
+  float lum = dot(full, vec3(0.3, 0.59, 0.11));
+  vShadowAt.w = lum > 1e-4 ? 0.85 * (1.0 - fog) * dot(sunlit, vec3(0.3, 0.59, 0.11)) / lum : 0.0;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
+#ifdef SHADOWED
+in vec4 vShadowAt;
+#endif
 #ifdef WATER
 in vec3 vWorld;
-uniform float uTime;
 #endif
+uniform float uTime;
+uniform sampler2DShadow uShadowMap;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef SHADOWED
+  // One filtered look (the driver compares the four texels round the point and blends them):
+  // the shadow's edge is soft over a texel of the sun's map.
+  float lit = texture(uShadowMap, vShadowAt.xyz);
+#else
+  float lit = 1.0;
+#endif
   vec3 c = vColor.rgb;
+#ifdef SHADOWED
+  c *= 1.0 - vShadowAt.w * (1.0 - lit);
+#endif
 #ifdef WATER
   // Light ripples: a drifting swell bent by a slow cross wave. Triangle waves (fract) stand in
-  // for all but one sine, which every pixel of sea would otherwise pay for.
+  // for all but one sine, which every pixel of sea would otherwise pay for; where both crest
+  // the sun glints, and the glints come and go.
   float bend = abs(fract(vWorld.z * 0.07 + uTime * 0.11) - 0.5);
   float a = sin(vWorld.x * 0.55 + uTime * 1.1 + bend * 9.0);
   float b = 1.0 - 2.0 * abs(fract(vWorld.z * 0.13 - uTime * 0.14 + vWorld.x * 0.03) - 0.5);
-  c += vec3(0.12, 0.15, 0.16) * smoothstep(0.45, 1.0, a * b);
+  float crest = a * b;
+  c += vec3(0.12, 0.15, 0.16) * smoothstep(0.45, 1.0, crest);
+  float twinkle = abs(fract(vWorld.x * 0.9 + vWorld.z * 1.3 + uTime * 0.6) - 0.5) * 2.0;
+  c += vec3(0.55) * smoothstep(0.93, 1.0, crest) * smoothstep(0.6, 1.0, twinkle) * lit;
 #endif
   fragColor = vec4(c, vColor.a);
+}
+)";
+
+// The sun's view: depth only.
+constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uLight;
+void main() {
+  gl_Position = uLight * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0));
+}
+)";
+
+constexpr const char* kShadowFragment = R"(
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// The sky behind everything, drawn only where no mesh is: a deep colour overhead fading into a
+// bright haze at the horizon. The corners' view directions come in as uniforms.
+constexpr const char* kSkyVertex = R"(
+uniform vec3 uCorner[4];
+out vec3 vDir;
+void main() {
+  vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vDir = uCorner[gl_VertexID];
+  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec3 vDir;
+uniform vec3 uZenith;
+uniform vec3 uHaze;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  float up = clamp(normalize(vDir).y, 0.0, 1.0);
+  fragColor = vec4(mix(uHaze, uZenith, sqrt(up)), 1.0);
 }
 )";
 
@@ -99,15 +183,58 @@ std::string With(const char* define, const char* source) {
 SceneRenderer::SceneRenderer(const FontAtlas& font)
     : font_(font), sprites_(font), builder_(font), ui_(font) {
   programs_[kLitProgram].program = GlProgram("mesh", kMeshVertex, kMeshFragment);
+  programs_[kGroundProgram].program = GlProgram("ground", With("#define SHADOWED 1\n", kMeshVertex),
+                                                With("#define SHADOWED 1\n", kMeshFragment));
   programs_[kFlagProgram].program =
       GlProgram("flag", With("#define FLAG 1\n", kMeshVertex), kMeshFragment);
-  programs_[kWaterProgram].program = GlProgram("water", With("#define WATER 1\n", kMeshVertex),
-                                               With("#define WATER 1\n", kMeshFragment));
+  programs_[kWaterProgram].program =
+      GlProgram("water", With("#define WATER 1\n#define SHADOWED 1\n", kMeshVertex),
+                With("#define WATER 1\n#define SHADOWED 1\n", kMeshFragment));
   for (MeshProgram& p : programs_) {
     p.viewProj = p.program.Uniform("uViewProj");
     p.time = p.program.Uniform("uTime");
     p.eye = p.program.Uniform("uEye");
+    p.shadow = p.program.Uniform("uShadow");
+    p.skyLight = p.program.Uniform("uSkyLight");
+    p.haze = p.program.Uniform("uHaze");
+    p.program.Use();
+    glUniform1i(p.program.Uniform("uShadowMap"), 0);
   }
+  shadowProgram_ = GlProgram("shadow", kShadowVertex, kShadowFragment);
+  shadowLight_ = shadowProgram_.Uniform("uLight");
+  skyProgram_ = GlProgram("sky", kSkyVertex, kSkyFragment);
+  skyCorners_ = skyProgram_.Uniform("uCorner");
+  skyZenith_ = skyProgram_.Uniform("uZenith");
+  skyHaze_ = skyProgram_.Uniform("uHaze");
+  glGenVertexArrays(1, &emptyVao_);
+
+  // The sun's depth map: compared in the lookup, filtered between texels, and lit beyond its
+  // edge.
+  glGenTextures(1, &shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float border[] = {1, 1, 1, 1};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteFramebuffers(1, &shadowFbo_);
+  glDeleteTextures(1, &shadowMap_);
+  glDeleteVertexArrays(1, &emptyVao_);
 }
 
 void SceneRenderer::UseProgram(int which, const engine::Matrix4& viewProj, float time,
@@ -115,8 +242,75 @@ void SceneRenderer::UseProgram(int which, const engine::Matrix4& viewProj, float
   const MeshProgram& p = programs_[static_cast<std::size_t>(which)];
   p.program.Use();
   glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniformMatrix4fv(p.shadow, 1, GL_FALSE, glm::value_ptr(shadowLookup_));
   glUniform1f(p.time, time);
   glUniform3f(p.eye, eye.x, eye.y, eye.z);
+  glUniform3f(p.skyLight, skyLight_.x, skyLight_.y, skyLight_.z);
+  glUniform3f(p.haze, haze_.x, haze_.y, haze_.z);
+}
+
+engine::Matrix4 SceneRenderer::SunView(const ViewCamera& camera, float aspect) {
+  // Round the middle of the ground in view: where the view's centre line meets the ground some
+  // 24 m below the eye (or straight ahead, looking up), as far as the view reaches either way.
+  const engine::Vector3 f = camera.forward();
+  const engine::Vector3 eye = camera.position;
+  float along = 36;
+  if (f.y < -0.15f) along = std::min(80.0f, 24.0f / -f.y);
+  const engine::Vector3 focus = eye + f * along;
+  const float reach = std::clamp(along * 0.85f * std::max(1.0f, aspect), 22.0f, 70.0f);
+  const engine::Vector3 sun = glm::normalize(engine::Vector3(-0.35f, 0.85f, -0.45f));
+  const engine::Matrix4 view = glm::lookAt(focus + sun * 150.0f, focus, engine::Vector3(0, 0, 1));
+  return glm::ortho(-reach, reach, -reach, reach, 1.0f, 320.0f) * view;
+}
+
+void SceneRenderer::DrawShadows(const engine::Matrix4& light) {
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  shadowProgram_.Use();
+  glUniformMatrix4fv(shadowLight_, 1, GL_FALSE, glm::value_ptr(light));
+  // What stands in the sun casts: the scene's solid meshes and cloth (not the ground, whose
+  // shadows nobody sees, nor the water or the see-through ones).
+  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag}) {
+    const auto& lists = list_.passes[static_cast<std::size_t>(pass)];
+    for (int s = 0; s < kPrimitiveCount; ++s) {
+      meshes_.Draw(pass, s, lists[static_cast<std::size_t>(s)]);
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void SceneRenderer::DrawSky(const ViewCamera& camera, const engine::Color& sky) {
+  // The view directions through the screen's corners (bottom left, bottom right, top left, top
+  // right), from the inverse of the view and projection.
+  const engine::Matrix4 inv = glm::inverse(camera.viewProjection());
+  float corners[12];
+  for (int i = 0; i < 4; ++i) {
+    engine::Vector4 far = inv * engine::Vector4(float(i & 1) * 2 - 1, float(i >> 1) * 2 - 1, 1, 1);
+    engine::Vector3 d = engine::Vector3(far) / far.w - camera.position;
+    corners[i * 3] = d.x;
+    corners[i * 3 + 1] = d.y;
+    corners[i * 3 + 2] = d.z;
+  }
+  skyProgram_.Use();
+  glUniform3fv(skyCorners_, 4, corners);
+  glUniform3f(skyZenith_, sky.r * 0.72f, sky.g * 0.82f, std::min(1.0f, sky.b * 1.02f));
+  glUniform3f(skyHaze_, haze_.x, haze_.y, haze_.z);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDepthMask(GL_TRUE);
+  ++skyCalls_;
 }
 
 void SceneRenderer::Render(engine::Scene& scene, int width, int height,
@@ -132,11 +326,25 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   uiScreen_.Clear();
   report_.uiGraphics = ui_.Paint(scene, uiScreen_, list_.world);
 
-  glViewport(0, 0, width, height);
+  // The world's sky colours the light: its haze at the horizon, its blue in the shade.
   const engine::Color sky = list_.hasSky ? list_.sky : engine::Color{0.55f, 0.80f, 0.97f, 1};
-  glClearColor(sky.r, sky.g, sky.b, 1);
+  haze_ = engine::Vector3(0.55f + 0.45f * sky.r, 0.55f + 0.45f * sky.g, 0.6f + 0.4f * sky.b);
+  skyLight_ = engine::Vector3(0.30f + 0.28f * sky.r, 0.32f + 0.30f * sky.g, 0.36f + 0.32f * sky.b);
+  skyCalls_ = 0;
+
+  // The sun's shadows first: its depth map of everything solid in and round the view.
+  const engine::Matrix4 light = SunView(camera, w / h);
+  DrawShadows(light);
+  const engine::Matrix4 bias = glm::translate(engine::Matrix4(1), engine::Vector3(0.5f)) *
+                               glm::scale(engine::Matrix4(1), engine::Vector3(0.5f));
+  shadowLookup_ = bias * light;
+
+  glViewport(0, 0, width, height);
+  glClearColor(haze_.x, haze_.y, haze_.z, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
   // Meshes: opaque first, then the see-through ones blended over them.
   glEnable(GL_DEPTH_TEST);
@@ -147,15 +355,22 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   glDisable(GL_BLEND);
   const engine::Matrix4 vp = camera.viewProjection();
   const float time = static_cast<float>(scene.time().time);
-  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram, kFlagProgram, kLitProgram, kWaterProgram,
+  constexpr int kProgramOf[kMeshPassCount] = {kLitProgram,    kFlagProgram, kLitProgram,
+                                              kGroundProgram, kLitProgram,  kWaterProgram,
                                               kLitProgram};
   int current = -1;
   for (int pass = 0; pass < kMeshPassCount; ++pass) {
     const auto& lists = list_.passes[static_cast<std::size_t>(pass)];
+    const auto mp = static_cast<MeshPass>(pass);
+    if (mp == MeshPass::Blended) {
+      // The sky fills what the solid meshes left, behind them, before anything see-through.
+      DrawSky(camera, sky);
+      current = -1;
+    }
     const bool any =
         std::any_of(lists.begin(), lists.end(), [](const auto& v) { return !v.empty(); });
     if (!any) continue;
-    if (static_cast<MeshPass>(pass) == MeshPass::Blended) {
+    if (mp == MeshPass::Blended) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
@@ -164,10 +379,13 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
       current = kProgramOf[pass];
       UseProgram(current, vp, time, camera.position);
     }
+    // The solid meshes went up for the shadows already.
+    const bool upload = mp != MeshPass::Lit && mp != MeshPass::Flag;
     for (int s = 0; s < kPrimitiveCount; ++s) {
-      meshes_.Draw(static_cast<MeshPass>(pass), s, lists[static_cast<std::size_t>(s)]);
+      meshes_.Draw(mp, s, lists[static_cast<std::size_t>(s)], upload);
     }
   }
+  glBindTexture(GL_TEXTURE_2D, 0);
 
   // World sprites face the camera from both sides.
   glDisable(GL_CULL_FACE);
@@ -183,7 +401,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   report_.stats = list_.stats;
-  report_.drawCalls = meshes_.drawCalls() + sprites_.drawCalls();
+  report_.drawCalls = meshes_.drawCalls() + sprites_.drawCalls() + skyCalls_;
   report_.sceneCamera = camera.fromScene;
 }
 

@@ -3,9 +3,11 @@
 // lines, world-space canvases), the floating labels, the game UI and an overlay on top. It reads
 // the scene and changes nothing in it, so a screenshot is exactly what a player sees.
 //
-// The shading is done per vertex wherever it can be (flat faces light the same at each corner)
-// and the fragment work is a colour and, on water, a few sines: the software renderer has to
-// fill a 1280 x 720 frame sixty times a second.
+// The light is worked out per vertex (round shapes carry smooth normals); a pixel adds the sky's
+// and the sun's parts, the sun's filtered through a shadow map drawn from the sun first, and on
+// water a few waves: the software renderer has to fill a 1080 x 1920 frame sixty times a
+// second. The sky is a gradient drawn only where no mesh is; the world's sky colour tints it,
+// the haze and the shade.
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include "app/SpriteBuffer.h"
 #include "app/SpriteRenderer.h"
 #include "app/UiPainter.h"
+#include "app/ViewCamera.h"
 
 namespace engine {
 class Scene;
@@ -36,6 +39,15 @@ class SceneRenderer {
  public:
   // Needs a current GL context.
   explicit SceneRenderer(const FontAtlas& font);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // The sun's view for the shadows of a frame seen through `camera`: an orthographic box along
+  // the sunlight round the ground in view.
+  static engine::Matrix4 SunView(const ViewCamera& camera, float aspect);
+  // Texels along each side of the sun's depth map.
+  static constexpr int kShadowSize = 1024;
 
   // The scene's screen size (its InputState) should match width x height: the UI lays out and
   // the camera's aspect follows from it.
@@ -46,16 +58,30 @@ class SceneRenderer {
   const FontAtlas& font() const { return font_; }
 
  private:
-  enum { kLitProgram = 0, kFlagProgram = 1, kWaterProgram = 2, kProgramCount = 3 };
+  enum {
+    kLitProgram = 0,
+    kFlagProgram = 1,
+    kGroundProgram = 2,
+    kWaterProgram = 3,
+    kProgramCount = 4
+  };
   struct MeshProgram {
     GlProgram program;
-    GLint viewProj = -1, time = -1, eye = -1;
+    GLint viewProj = -1, time = -1, eye = -1, shadow = -1, skyLight = -1, haze = -1;
   };
   void UseProgram(int which, const engine::Matrix4& viewProj, float time,
                   const engine::Vector3& eye);
+  void DrawShadows(const engine::Matrix4& light);
+  void DrawSky(const ViewCamera& camera, const engine::Color& sky);
 
   const FontAtlas& font_;
   std::array<MeshProgram, kProgramCount> programs_;
+  GlProgram shadowProgram_, skyProgram_;
+  GLint shadowLight_ = -1, skyCorners_ = -1, skyZenith_ = -1, skyHaze_ = -1;
+  GLuint shadowMap_ = 0, shadowFbo_ = 0, emptyVao_ = 0;
+  engine::Matrix4 shadowLookup_{1};
+  engine::Vector3 haze_{0.74f, 0.87f, 0.96f}, skyLight_{0.5f, 0.55f, 0.64f};
+  int skyCalls_ = 0;
   MeshCache meshes_;
   SpriteRenderer sprites_;
   DrawListBuilder builder_;

@@ -31,7 +31,8 @@ bool ReadSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-void AddSizeOption(CLI::App& command, app::FrontEndOptions& fe, const char* what) {
+void AddSizeOption(CLI::App& command, app::FrontEndOptions& fe, const char* what,
+                   const char* defaults = "1080x1920, portrait") {
   command
       .add_option_function<std::string>(
           "--size",
@@ -39,12 +40,12 @@ void AddSizeOption(CLI::App& command, app::FrontEndOptions& fe, const char* what
             if (!ReadSize(text, fe.width, fe.height)) {
               throw CLI::ValidationError(
                   "--size",
-                  "needs WIDTHxHEIGHT in pixels (each 16 to 8192), such as 1280x720, not \"" +
+                  "needs WIDTHxHEIGHT in pixels (each 16 to 8192), such as 1080x1920, not \"" +
                       text + "\"");
             }
             fe.sizeGiven = true;
           },
-          std::string("Size of the ") + what + " in pixels (default 1280x720)")
+          std::string("Size of the ") + what + " in pixels (default " + defaults + ")")
       ->type_name("WxH");
 }
 
@@ -165,7 +166,7 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
         return hooks.play(runner->session(), *fe, ctx.out, ctx.err);
       });
   commandLine.AddGameOptions(play);
-  AddSizeOption(play, *fe, "window");
+  AddSizeOption(play, *fe, "window", "a portrait window fitted to the display");
   play.add_flag("--overlay", fe->overlay, "Start with the developer overlay open");
   AddScenarioOption(play, *fe, "the window opens");
   CLI::Option* frames = AddWholeNumberOption(play, "--frames", fe->frames, 0, 10000000,

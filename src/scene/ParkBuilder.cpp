@@ -49,14 +49,14 @@ using engine::Vector3;
 // ---------------------------------------------------------------- layout constants
 
 constexpr float kGroundY = -40.0f;      // the park's ground, well below the camera
-constexpr float kStageZ = 93.0f;        // stage centres, in front of the camera's pan band
+constexpr float kStageZ = 87.0f;        // stage centres, in front of the camera's pan band
 constexpr float kFirstStageX = -64.0f;  // stage 1, where the camera starts
 constexpr float kStageSpacing = 16.0f;  // stages 1 .. 6 in a row along +x
 constexpr float kWalkSpeed = 4.5f;      // visitors, metres per second
 constexpr float kZoneSize = 1.2f;       // edge of a path zone
 const Vector3 kCameraPivot{-64.2f, -16.2f, 63.4f};
-constexpr float kCameraPitch = 52.0f;  // degrees down
-constexpr float kCameraFov = 55.0f;
+constexpr float kCameraPitch = 50.0f;  // degrees down
+constexpr float kCameraFov = 58.0f;
 
 const Color kPath = Color::FromBytes(238, 214, 170);
 const Color kWater = Color::FromBytes(40, 170, 235);
@@ -230,6 +230,12 @@ GameObject& Shape(Scene& s, const std::string& name, GameObject& parent, Primiti
   return g;
 }
 
+// What the renderer draws in the shape's box (the shape itself unless told otherwise).
+GameObject& SetLook(GameObject& g, engine::MeshLook look) {
+  g.GetComponent<engine::MeshRenderer>()->look = look;
+  return g;
+}
+
 // How the renderer shades a shape (lit unless told otherwise).
 GameObject& SetSurface(GameObject& g, engine::Surface surface) {
   g.GetComponent<engine::MeshRenderer>()->material.surface = surface;
@@ -290,6 +296,7 @@ engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
   AddVisitorStates(*animator);
   GameObject& body =
       Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
+  body.GetComponent<engine::MeshRenderer>()->look = engine::MeshLook::Person;
   Shape(s, "Head", body, PrimitiveType::Sphere, {0, 1.15f, 0}, {0.75f, 0.5f, 0.75f},
         Color::FromBytes(255, 214, 170));
   return *animator;
@@ -401,7 +408,9 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
       Shape(s, "Pool", build, PrimitiveType::Cube, {1.5f, 0.12f, 6}, {8.2f, 0.3f, 5.2f}, kWater),
       engine::Surface::Water);
   // The tower and the ride's body.
-  Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f}, d.color);
+  SetLook(Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f},
+                d.color),
+          engine::MeshLook::Tower);
   GameObject& frame = Empty(s, std::string("Frame") + d.rideName, build, kFrameAt);
   auto* frameAnim = frame.AddComponent<engine::Animator>();
   frameAnim->AddState({"cube", 0.5f, false, "", {}});
@@ -418,7 +427,14 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
         rot->SetEnabled(false);
         frame.transform().SetLocalEulerAngles({0, 45, 0});
       }
-      Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {1.2f, 0.4f, 1.2f}, kPoolEdge);
+      if (d.ride == RideKind::Wheel && stage == ParkStage::kCount - 1) {
+        // The big bowl spins above the pool.
+        SetLook(
+            Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {4.5f, 1.6f, 4.5f}, d.color),
+            engine::MeshLook::Bowl);
+      } else {
+        Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {1.2f, 0.4f, 1.2f}, kPoolEdge);
+      }
       for (int arm = 0; arm < 4; ++arm) {
         GameObject& a = Empty(s, "Arm" + std::to_string(arm), frame);
         a.transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(arm), 0});
@@ -426,7 +442,8 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
               {0.3f, 0.3f, kArmLength}, d.color);
         // Each cabin is a seat: it starts the waiting rider as it sweeps past the entrance.
         GameObject& seat = Shape(s, "Cabin", a, PrimitiveType::Sphere, {0, -kSeatDrop, kArmLength},
-                                 {1.2f, 1.0f, 1.2f}, Color::FromBytes(255, 255, 255));
+                                 {1.2f, 1.0f, 1.2f}, d.color);
+        SetLook(seat, engine::MeshLook::Seat);
         seat.AddComponent<engine::SphereCollider>(0.5f);
         MakeRideMover(seat, RideStartOf(d.ride)->tag);
       }
@@ -435,8 +452,9 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
     case RideKind::Raft: {
       // The raft floats back and forth across the pool.
       GameObject& raft = Empty(s, "Raft", build, kRaftStart);
-      Shape(s, "Deck", raft, PrimitiveType::Cube, {0, 0, 0}, {1.6f, 0.25f, 1.2f},
-            Color::FromBytes(190, 130, 70));
+      SetLook(Shape(s, "Deck", raft, PrimitiveType::Cube, {0, 0, 0}, {2.0f, 0.5f, 2.0f},
+                    Color::FromBytes(255, 170, 40)),
+              engine::MeshLook::Raft);
       raft.AddComponent<engine::BoxCollider>(Vector3(1.6f, 0.6f, 1.2f));
       MakeRideMover(raft, RideStartOf(d.ride)->tag);
       Shuttle(raft, {kRaftStart, {3, 0.35f, 5}, {0, 0.35f, 8}, {-2, 0.35f, 4}, kRaftStart}, 2.0f,
@@ -457,8 +475,18 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
       break;
     }
     case RideKind::Slide:
-      // A chute from the top of the tower into the pool.
-      Shape(s, "Chute", frame, PrimitiveType::Cube, {0, 0, 1.5f}, {1.0f, 0.2f, 5}, d.color);
+      if (stage == 2) {
+        // The spiral: a tube winding down round the tower into the pool.
+        SetLook(
+            Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -1.2f, -2}, {5, 4.6f, 5}, d.color),
+            engine::MeshLook::Spiral);
+      } else {
+        // A tube from the top of the tower down into the pool.
+        GameObject& chute = Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -0.3f, 1.5f},
+                                  {1.1f, 1.1f, 8.3f}, d.color);
+        chute.transform().SetLocalEulerAngles({43, 0, 0});
+        SetLook(chute, engine::MeshLook::Tube);
+      }
       break;
   }
 }
@@ -658,7 +686,7 @@ void BuildMarkerPath(Scene& s, GameObject& park) {
   line->endColor = Color::FromBytes(255, 220, 60);
   auto* curve = route.AddComponent<DrawBesizerLine>();
   const float y = kGroundY + 0.06f;
-  const Vector3 points[] = {{-74, y, 84.6f}, {-62, y, 83.6f}, {-50, y, 84.6f}, {-38, y, 83.6f}};
+  const Vector3 points[] = {{-74, y, 78.6f}, {-62, y, 77.6f}, {-50, y, 78.6f}, {-38, y, 77.6f}};
   for (int i = 0; i < 4; ++i) {
     curve->basePoint.push_back(&Empty(s, "Point" + std::to_string(i), route, points[i]));
   }

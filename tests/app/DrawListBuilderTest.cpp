@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
@@ -184,6 +185,63 @@ TEST_F(DrawListBuilderTest, EachPoseMovesItsObjectItsOwnWay) {
   EXPECT_LT(lift(P::Drop, 1, 1), 0);
   EXPECT_NE(app::DrawListBuilder::Pose(P::Idle, 0.3f, 0.2f), engine::Matrix4(1));
   EXPECT_EQ(app::DrawListBuilder::Pose(P::None, 0.3f, 0.3f), engine::Matrix4(1));
+}
+
+TEST_F(DrawListBuilderTest, APersonsLimbsFollowThePoseOfTheAnimatorAbove) {
+  engine::GameObject& model = scene->CreateObject("Model");
+  model.transform().SetPosition({0, 0, 10});
+  auto* a = model.AddComponent<engine::Animator>();
+  a->AddState({"stroll", 0.8f, true, "", {}, engine::AnimationPose::Walk});
+  engine::GameObject& body = Mesh("Body", {0, 0.8f, 10}, PrimitiveType::Capsule);
+  body.transform().SetParent(&model.transform());
+  body.GetComponent<MeshRenderer>()->look = engine::MeshLook::Person;
+  a->Play("stroll");
+  auto limbs = [&] {
+    Build();
+    // The body casts the figure's shadow; the limbs are details that do not.
+    EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Capsule), 1u);
+    std::vector<engine::Matrix4> m;
+    for (const app::MeshInstance& i : list.Pass(app::MeshPass::Detail, PrimitiveType::Cube)) {
+      m.push_back(i.model);
+    }
+    return m;
+  };
+  Advance(0.1f);
+  const auto first = limbs();
+  // Two legs and two arms, each a part of its own.
+  ASSERT_EQ(first.size(), 4u);
+  Advance(0.2f);
+  const auto later = limbs();
+  ASSERT_EQ(later.size(), first.size());
+  EXPECT_NE(first, later) << "the legs and arms swing as the figure walks";
+
+  using P = engine::AnimationPose;
+  const auto walk = app::DrawListBuilder::LimbsOf(P::Walk, 0.1f, 0.1f);
+  EXPECT_GT(walk.leftLeg * walk.rightArm, 0) << "a leg forward with the other arm";
+  EXPECT_LT(walk.leftLeg * walk.rightLeg, 0);
+  EXPECT_GT(app::DrawListBuilder::LimbsOf(P::Jump, 0.3f, 0.5f).armsOut, 1) << "arms up";
+  EXPECT_GT(app::DrawListBuilder::LimbsOf(P::Drop, 0.3f, 0.3f).armsOut, 1) << "flailing";
+  const auto still = app::DrawListBuilder::LimbsOf(P::None, 0.3f, 0.3f);
+  EXPECT_EQ(still.leftLeg, 0);
+  EXPECT_EQ(still.armsOut, 0);
+}
+
+TEST_F(DrawListBuilderTest, WideFlatSlabsTakeTheSunsShadowWhatStandsUpCastsIt) {
+  struct Case {
+    engine::Vector3 size;
+    app::MeshPass pass;
+  };
+  float x = -6;
+  for (const Case& c : {Case{{10, 0.3f, 8}, app::MeshPass::Ground},    // a lawn or a road
+                        Case{{1, 1, 1}, app::MeshPass::Lit},           // a box
+                        Case{{0.3f, 0.3f, 0.3f}, app::MeshPass::Lit},  // a small part
+                        Case{{0.2f, 4, 6}, app::MeshPass::Lit}}) {     // a wall
+    Mesh("Thing", {x, 0, 30}).transform().SetLocalScale(c.size);
+    x += 4;
+  }
+  Build();
+  EXPECT_EQ(Count(app::MeshPass::Ground), 1u);
+  EXPECT_EQ(Count(app::MeshPass::Lit), 3u);
 }
 
 TEST_F(DrawListBuilderTest, AParticleEffectShowsABurstWhilePlaying) {

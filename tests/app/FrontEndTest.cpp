@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FrontEnd.h"
+#include "app/GameWindow.h"
 
 namespace {
 
@@ -17,3 +18,19 @@ TEST(FrontEnd, NoDisplayHelpWritesTheCommandsWithTheProgramAsCalled) {
 }
 
 }  // namespace
+
+TEST(FrontEnd, APortraitWindowFitsTheDisplay) {
+  struct Case {
+    int displayWidth, displayHeight, width, height;
+  };
+  for (const Case& c : {Case{1920, 1080, 558, 993},     // a desktop: most of its height
+                        Case{2560, 2160, 1080, 1920},   // a tall display: no taller than a phone
+                        Case{600, 2000, 576, 1024}}) {  // a narrow one: narrowed to fit
+    SCOPED_TRACE(testing::Message() << c.displayWidth << "x" << c.displayHeight);
+    int w = 0, h = 0;
+    app::GameWindow::FitPortrait(c.displayWidth, c.displayHeight, w, h);
+    EXPECT_EQ(w, c.width);
+    EXPECT_EQ(h, c.height);
+    EXPECT_LT(w, h) << "portrait";
+  }
+}

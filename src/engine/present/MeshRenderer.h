@@ -3,6 +3,7 @@
 // material's surface (lit, water, cloth ...) is how the scene builder says how one is shaded.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/present/Renderer.h"
@@ -10,6 +11,21 @@
 namespace engine {
 
 enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad, Cone, Torus };
+
+// What the renderer makes of the shape: the shape itself, or a figure drawn in the shape's box.
+enum class MeshLook : std::uint8_t {
+  Shape,
+  // A little person in the box of a capsule body: body, arms and legs (moved by the pose of the
+  // animator above), a hat on some, clothes of a few colours; the head is an object of its own.
+  Person,
+  // Water-ride parts, each in the box of its shape:
+  Seat,    // a swim ring with a seat in it
+  Tube,    // a slide's closed tube along the box's z, with a splash guard at its mouth
+  Spiral,  // a tube winding twice round the box's y axis, from its top to its bottom
+  Tower,   // a striped tower with a platform on top
+  Bowl,    // a wide bowl, open at the top
+  Raft,    // a round inflatable raft
+};
 
 const char* PrimitiveTypeName(PrimitiveType type);
 
@@ -20,6 +36,7 @@ class MeshRenderer : public Renderer {
   PrimitiveType shape = PrimitiveType::Cube;
   // A mesh of the renderer's library by name; empty draws `shape`.
   std::string mesh;
+  MeshLook look = MeshLook::Shape;
 };
 
 }  // namespace engine

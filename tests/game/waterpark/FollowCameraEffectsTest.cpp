@@ -192,7 +192,7 @@ TEST_F(FollowCameraEffectsTest, APressOnTheUpgradePanelTapsNoStageBehindIt) {
   // Bring the camera over the park so that stage 2 shows behind the panel.
   engine::GameObject& cam = Find("WaterPark/Main Camera");
   cam.GetComponent<CameraController>()->SetEnabled(false);
-  cam.transform().SetPosition({-48, -16.2f, 85});
+  cam.transform().SetPosition({-48, -16.2f, 79});
   const Vector2 behind = StagePoint(2);
   auto& ui = session->scene().System<engine::UISystem>();
   ASSERT_NE(ui.RaycastAt(behind).target, nullptr) << behind.x << ", " << behind.y;
