@@ -71,6 +71,7 @@ AudioOutput::AudioOutput() {
   }
   channels_ = have.channels;
   music_ = std::make_unique<MusicLoop>(have.freq);
+  effects_ = std::make_unique<SoundEffects>(have.freq);
   const char* driver = SDL_GetCurrentAudioDriver();
   status_ = std::string(driver ? driver : "audio") + ", " + std::to_string(have.freq) + " Hz";
   SDL_PauseAudioDevice(device_, 0);
@@ -85,6 +86,27 @@ void AudioOutput::SetPaused(bool paused) {
   if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
+void AudioOutput::PlayEffect(std::string_view name, float volume) {
+  if (!device_ || !effects_ || volume <= 0) return;
+  const std::vector<float>* clip = effects_->Find(name);
+  if (!clip || clip->empty()) return;
+  const std::size_t recent = static_cast<std::size_t>(effects_->sampleRate()) * 6 / 100;
+  SDL_LockAudioDevice(device_);
+  Voice* free = nullptr;
+  Voice* oldest = &voices_[0];
+  bool repeat = false;
+  for (Voice& v : voices_) {
+    if (v.clip == clip && v.position < recent) repeat = true;
+    if (!v.clip && !free) free = &v;
+    if (v.clip && oldest->clip && v.position > oldest->position) oldest = &v;
+  }
+  if (!repeat) {
+    Voice& v = free ? *free : *oldest;
+    v = {clip, 0, std::min(volume, 1.0f)};
+  }
+  SDL_UnlockAudioDevice(device_);
+}
+
 void AudioOutput::Callback(void* userdata, Uint8* stream, int bytes) {
   auto* self = static_cast<AudioOutput*>(userdata);
   auto* out = reinterpret_cast<float*>(stream);
@@ -97,11 +119,27 @@ void AudioOutput::Callback(void* userdata, Uint8* stream, int bytes) {
     const int n = std::min(kChunk, frames - done);
     float& g = self->current_;
     g = g < target ? std::min(target, g + glide * n) : std::max(target, g - glide * n);
+    float* chunk = out + done * self->channels_;
     if (g <= 0) {
-      std::fill(out + done * self->channels_, out + (done + n) * self->channels_, 0.0f);
-    } else {
-      self->music_->Render(out + done * self->channels_, n, self->channels_, g * 0.5f);
+      std::fill(chunk, chunk + n * self->channels_, 0.0f);
+      // Silenced effects do not wait to be heard later.
+      for (Voice& v : self->voices_) v.clip = nullptr;
+      continue;
     }
+    self->music_->Render(chunk, n, self->channels_, g * 0.35f);
+    for (Voice& v : self->voices_) {
+      if (!v.clip) continue;
+      const std::size_t left = v.clip->size() - v.position;
+      const int m = static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(n)));
+      for (int i = 0; i < m; ++i) {
+        const float s = (*v.clip)[v.position + static_cast<std::size_t>(i)] * v.volume * g;
+        for (int c = 0; c < self->channels_; ++c) chunk[i * self->channels_ + c] += s;
+      }
+      v.position += static_cast<std::size_t>(m);
+      if (v.position >= v.clip->size()) v.clip = nullptr;
+    }
+    // Keep a crowd of effects from clipping harshly.
+    for (int i = 0; i < n * self->channels_; ++i) chunk[i] = std::clamp(chunk[i], -1.0f, 1.0f);
   }
 }
 

@@ -23,6 +23,10 @@
 namespace app {
 namespace {
 
+// The floating payout labels' scale and their lift above their anchor, in label heights.
+constexpr float kHudPixelsPerUnit = 0.4f;
+constexpr float kHudLift = 1.2f;
+
 using engine::Color;
 using engine::Matrix4;
 using engine::Vector3;
@@ -263,8 +267,11 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
       float size = m.startSize * scale * (smoke ? 0.6f + 1.2f * k : 1 - 0.6f * k);
       Color c = Mul(m.startColor, tint);
       if (firework) {
-        // Each burst gets its own bright colour.
-        float hue = Hash01(uc, seed, 5);
+        // Each burst gets its own bright colour, and so does each of a show's shells (their own
+        // place tells them apart when they have been played as often).
+        const auto place = static_cast<std::uint32_t>(
+            static_cast<std::int32_t>(std::floor(origin.x * 3 + origin.y * 7 + origin.z * 11)));
+        float hue = Hash01(uc, seed + place, 5);
         c = Mul(c,
                 {0.6f + 0.4f * std::cos(kTau * hue), 0.6f + 0.4f * std::cos(kTau * (hue + 0.33f)),
                  0.6f + 0.4f * std::cos(kTau * (hue + 0.67f)), 1});
@@ -359,12 +366,18 @@ void DrawListBuilder::AddLabels(const engine::HudText& hud) {
     engine::Vector2 at;
     if (label.color.a <= 0 || !camera_->WorldToScreen(label.position(), screen_, at)) continue;
     TextStyle style;
-    style.pixelSize = label.size > 0 ? static_cast<float>(label.size) : 28;
+    // A label's size is in the floating-text package's units, 0.4 of a pixel on the
+    // 1080-pixel-wide reference screen: a payout reads as a small tag over the ride, not a
+    // banner across it.
+    const float unit = kHudPixelsPerUnit * std::min(screen_.x, screen_.y) / 1080.0f;
+    style.pixelSize = (label.size > 0 ? static_cast<float>(label.size) : 90) * unit;
     style.color = label.color;
     style.align = HorizontalAlign::Center;
     layout_.Layout(font_, label.text, style);
-    // Centred on the anchor's point, with a soft shadow so it reads over water and sand alike.
-    Vector3 origin(at.x - layout_.width() / 2, at.y + layout_.height() / 2, 0);
+    // Centred a little above the anchor's point, so it rises from over the ride rather than
+    // over its riders, with a soft shadow so it reads over water and sand alike.
+    Vector3 origin(at.x - layout_.width() / 2,
+                   at.y + layout_.height() / 2 + kHudLift * layout_.height(), 0);
     const float shadow = std::max(1.0f, style.pixelSize / 14);
     out_->labels.Text(layout_, origin + Vector3(shadow, -shadow, 0), {1, 0, 0}, {0, 1, 0},
                       {0, 0, 0, 0.45f});

@@ -1,8 +1,11 @@
 // The game's font, baked once into one single-channel texture with stb_truetype: the printable
-// ASCII and Latin-1 letters and a few signs, plus three small pictures in a strip below the
-// letters that the rest of the drawing shares: a white block (plain quads sample it), a soft
-// round dot (particles, smoke puffs, firework sparks) and a rounded box (UI panels and buttons
-// drawn as nine slices). One texture for all of it means one texture bind for the whole UI.
+// ASCII and Latin-1 letters and a few signs in the game's round font, the signs that font lacks
+// from a plain fallback font, the icons of the buttons (coin, tools, speed, garbage, worlds,
+// stands, settings, boosts...) from an icon font at their private-use code points (Icon below),
+// plus three small pictures in a strip below the letters that the rest of the drawing shares: a
+// white block (plain quads sample it), a soft round dot (particles, smoke puffs, firework sparks)
+// and a rounded box (UI panels and buttons drawn as nine slices). One texture for all of it means
+// one texture bind for the whole UI.
 //
 // This class is CPU only (the pixels and the metrics); the sprite renderer uploads the pixels.
 #pragma once
@@ -31,7 +34,7 @@ struct Glyph {
 class FontAtlas {
  public:
   static constexpr int kWidth = 1024;
-  static constexpr int kHeight = 1024;
+  static constexpr int kHeight = 2048;
   // The letters are baked at this pixel height and scaled for every other size.
   static constexpr float kBakeSize = 48;
   // Side of each of the three pictures in the strip below the letters.
@@ -40,13 +43,20 @@ class FontAtlas {
   static constexpr int kBoxRadius = 16;
 
   // Throws std::runtime_error with a message that names the file and the package to install.
-  explicit FontAtlas(const std::filesystem::path& fontFile);
+  // Without an icon font (empty path) the icons come out as '?'; the fallback font is optional
+  // (a missing one leaves the main font's '?' for the signs it lacks).
+  explicit FontAtlas(const std::filesystem::path& fontFile,
+                     const std::filesystem::path& iconFile = DefaultIconFontPath(),
+                     const std::filesystem::path& fallbackFile = DefaultFallbackFontPath());
   ~FontAtlas();
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
 
   // The path of the game font (TYCOON_FONT in the environment overrides the built-in one).
   static std::filesystem::path DefaultFontPath();
+  // The icon font (TYCOON_ICON_FONT overrides it) and the font for signs the game font lacks.
+  static std::filesystem::path DefaultIconFontPath();
+  static std::filesystem::path DefaultFallbackFontPath();
 
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   // The glyph of a code point; a letter the font lacks comes back as the '?' glyph.

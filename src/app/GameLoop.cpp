@@ -59,6 +59,15 @@ float GameLoop::MusicVolume() {
   return feed ? feed->MusicVolume() : 0;
 }
 
+void GameLoop::PlayCues() {
+  auto* feed = session_.scene().FindSystem<engine::FrontEndFeed>();
+  if (!feed) return;
+  for (std::size_t i = 0; i < feed->cueCount(); ++i) {
+    audio_.PlayEffect(feed->cue(i).clip, feed->cue(i).volume);
+  }
+  feed->ClearCues();
+}
+
 void GameLoop::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
@@ -169,6 +178,7 @@ void GameLoop::Frame() {
   session_.Tick(dt);
   if (engine::Application::quitRequested()) quit_ = true;
   audio_.SetVolume(MusicVolume());
+  PlayCues();
 
   overlay_.Clear();
   ad_.Paint(ads, screen, overlay_);

@@ -45,6 +45,8 @@ class GameLoop {
   void Frame();
   // The music's volume, as the scene's front-end feed says.
   float MusicVolume();
+  // Plays the sounds the scene started this frame.
+  void PlayCues();
   // While progress cannot be saved (a full disk), a banner across the top of the window says
   // so, while the player can still free space before quitting.
   void PaintSaveProblem(int width, int height);

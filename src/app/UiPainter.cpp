@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,7 +24,51 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr const char* kCircleSprite = "circle";
+
+// The sprite names the painter knows; any other non-empty name is a plain rounded box.
+enum class Look { Plain, Rounded, Circle, Bubble, Card, Button, Pill };
+
+Look LookOf(const std::string& sprite) {
+  if (sprite.empty()) return Look::Plain;
+  if (sprite == "circle") return Look::Circle;
+  if (sprite == "bubble") return Look::Bubble;
+  if (sprite == "card") return Look::Card;
+  if (sprite == "button") return Look::Button;
+  if (sprite == "pill") return Look::Pill;
+  return Look::Rounded;
+}
+
+float RadiusOf(Look look, float w, float h) {
+  const float m = std::min(w, h);
+  switch (look) {
+    case Look::Plain:
+      return 0;
+    case Look::Circle:
+    case Look::Bubble:
+    case Look::Pill:
+      return m / 2;
+    case Look::Card:
+      return std::min(48.0f, m * 0.2f);
+    case Look::Button:
+      return std::min(40.0f, m * 0.32f);
+    case Look::Rounded:
+      break;
+  }
+  return std::min(22.0f, m * 0.3f);
+}
+
+// A toy's look: the side of a button shows below its face, a card throws a soft shadow, and
+// the upper half of a button catches the light.
+constexpr float kBevelShare = 0.07f;  // of the button's height, at most kBevelMax units
+constexpr float kBevelMax = 12;
+constexpr float kShadowDrop = 14;
+constexpr float kShadowGrow = 4;
+const Color kShadow{0, 0, 0, 0.28f};
+constexpr float kGlossAlpha = 0.12f;
+
+Color Darker(const Color& c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 bool IsGreyed(const engine::Graphic& g) {
   return g.material.surface == engine::Surface::Greyed;
@@ -127,11 +172,9 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
   Color color = image.drawColor();
   if (IsGreyed(image)) color = Greyed(color);
   if (color.a <= 0) return;
-  const bool rounded = !image.sprite.empty();
-  // The "circle" sprite is round through and through (round buttons, red points).
-  const float radius = image.sprite == kCircleSprite ? std::min(f.width, f.height) / 2
-                       : rounded ? std::min(14.0f, std::min(f.width, f.height) * 0.3f)
-                                 : 0;
+  const Look look = LookOf(image.sprite);
+  const bool rounded = look != Look::Plain;
+  const float radius = RadiusOf(look, f.width, f.height);
 
   float x0 = 0, y0 = 0, x1 = f.width, y1 = f.height;
   if (image.type == engine::Image::Type::Filled) {
@@ -200,7 +243,26 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
     }
   }
   if (rounded) {
-    RoundedBox(out, font_, f.At(x0, y0), f.axisX, f.axisY, x1 - x0, y1 - y0, radius, color);
+    const float w = x1 - x0, h = y1 - y0;
+    if (look == Look::Card) {
+      RoundedBox(out, font_, f.At(x0 - kShadowGrow, y0 - kShadowDrop), f.axisX, f.axisY,
+                 w + 2 * kShadowGrow, h + kShadowGrow, radius + kShadowGrow,
+                 {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a});
+    }
+    const bool raised = look == Look::Button || look == Look::Bubble;
+    if (raised) {
+      const float bevel = std::min(kBevelMax, h * kBevelShare);
+      RoundedBox(out, font_, f.At(x0, y0 - bevel), f.axisX, f.axisY, w, h, radius,
+                 Darker(color, 0.68f));
+    }
+    RoundedBox(out, font_, f.At(x0, y0), f.axisX, f.axisY, w, h, radius, color);
+    if (raised) {
+      // The gloss: a lighter band over the upper half, inset from the edge.
+      const float inset = std::min(w, h) * 0.08f;
+      const float gh = h * 0.36f;
+      RoundedBox(out, font_, f.At(x0 + inset, y0 + h - inset - gh), f.axisX, f.axisY, w - 2 * inset,
+                 gh, std::max(0.0f, radius - inset), {1, 1, 1, kGlossAlpha * color.a});
+    }
   } else {
     out.Quad(f.At(x0, y0), f.At(x0, y1), f.At(x1, y1), f.At(x1, y0), font_.white(), color);
   }

@@ -1,6 +1,8 @@
 // Draws the game's on-screen UI from the engine's UI model with the game's own quads and
 // letters: images (plain, rounded when they name a sprite, filled in part for bars and
-// timers; the "circle" sprite is a round disc), texts with their size, alignment and colour tags,
+// timers; the "circle" sprite is a round disc, "bubble" a round button with its side showing
+// below and a gloss, "button" the same as a rounded box, "card" a rounded card with a soft
+// shadow, "pill" a box with round ends), texts with their size, alignment and colour tags,
 // every one in its graphic's draw colour (its colour times the tint its button gives it, which is
 // how buttons show their colour block states). A graphic whose material has the Greyed surface
 // (the upgrade buttons' greyed-out look) is drawn in grey. Order and visibility are the UI

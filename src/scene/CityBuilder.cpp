@@ -57,6 +57,7 @@
 #include "game/presentation/ParricleSystemUtils.h"
 #include "game/presentation/PlayPS.h"
 #include "game/presentation/Shake.h"
+#include "scene/UiIcons.h"
 
 namespace scene {
 namespace {
@@ -873,12 +874,15 @@ engine::Button& RoundButton(Scene& s, GameObject& column, const char* name, cons
   rt->SetSizeDelta(kRoundButtonSize);
   rt->SetAnchoredPosition({0, -kColumnStep * static_cast<float>(index)});
   auto* image = g.AddComponent<engine::Image>();
-  image->sprite = "Round";
+  image->sprite = "bubble";
   image->color = color;
   auto* button = g.AddComponent<engine::Button>();
   button->targetGraphic = image;
-  UiText(s, g, "Caption", {0, 0}, kRoundButtonSize, 30, engine::TextAnchor::MiddleCenter).text =
-      caption;
+  // The caption along the bottom, the boost's icon above it, as on the panel's side buttons.
+  UiText(s, g, "Caption", {0, -44}, {kRoundButtonSize.x, 44}, 26, engine::TextAnchor::MiddleCenter)
+      .text = caption;
+  UiText(s, g, "Icon", {0, 18}, {90, 90}, 64, engine::TextAnchor::MiddleCenter).text =
+      icons::kBoost;
   return *button;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/present/AudioSource.h"
 #include "engine/present/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -22,6 +23,7 @@
 #include "game/presentation/MoveUI.h"
 #include "game/presentation/Shake.h"
 #include "game/startup/Controller.h"
+#include "scene/EffectLooks.h"
 
 namespace scene {
 namespace {
@@ -159,6 +161,31 @@ void BuildCoinFlights(Scene& s, engine::TemplateLibrary& templates, Controller& 
   end.transform().SetPosition(kCoinsEndPoint);
 }
 
+namespace {
+
+// The coin counter's chime: each time a landing coin jolts the counter, a coin rings (the
+// output rings the same chime at most every few hundredths of a second, so a shower of coins
+// is a quick ripple, not a roar).
+class CoinChime : public engine::Component {
+ public:
+  engine::Ref<Shake> shake;
+  engine::Ref<engine::AudioSource> chime;
+  void LateUpdate() override {
+    const Shake* sh = shake.get();
+    const bool on = sh && sh->isAnim();
+    if (on && !was_) {
+      if (engine::AudioSource* a = chime.get()) a->Play();
+    }
+    was_ = on;
+  }
+  std::string typeName() const override { return "CoinChime"; }
+
+ private:
+  bool was_ = false;
+};
+
+}  // namespace
+
 GameObject& BuildCoinCounter(Scene& s, GameObject& slot) {
   auto* slotRect = slot.GetComponent<engine::RectTransform>();
   if (!slotRect) {
@@ -184,6 +211,13 @@ GameObject& BuildCoinCounter(Scene& s, GameObject& slot) {
   auto* target = icon.AddComponent<CoinsAnimTarget>();
   target->endpos = &icon.transform();
   target->shakeAnim = shake;
+  auto* chime = icon.AddComponent<CoinChime>();
+  chime->shake = shake;
+  auto* ring = icon.AddComponent<engine::AudioSource>();
+  ring->clip = clips::kCoin;
+  ring->playOnAwake = false;
+  ring->volume = 0.6f;
+  chime->chime = ring;
 
   GameObject& number = s.CreateObject("CoinsText", &counter.transform());
   // Pivot on its left edge, so the swell grows away from the coin.

@@ -35,6 +35,7 @@
 #include "game/waterpark/QueuePlayerRight.h"
 #include "game/waterpark/SendPayerEvents.h"
 #include "game/waterpark/WaterParkWordManager.h"
+#include "scene/EffectLooks.h"
 
 namespace scene {
 namespace {
@@ -315,8 +316,15 @@ const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage)
         PlayerWaterPark* behaviour = AddPlayerWaterPark(player, stage);
         AddBodyCollider(player);
         behaviour->animator = &Person(s, player, shirt);
-        behaviour->particleSystem = &Effect(s, "Splash", player, {0, 0.2f, 0},
-                                            Color::FromBytes(200, 240, 255), 0.8f, Repeat::Once);
+        // The fall's splash: a big spray of white water and its sound.
+        engine::ParticleSystem& splash = Effect(
+            s, "Splash", player, {0, 0.2f, 0}, Color::FromBytes(215, 245, 255), 0.8f, Repeat::Once);
+        splash.main.startSize = 0.75f;
+        splash.main.startSpeed = 7;
+        splash.main.startLifetime = 1.1f;
+        splash.main.maxParticles = 90;
+        SoundWithEffect(splash.gameObject(), splash, clips::kSplash, 0.7f);
+        behaviour->particleSystem = &splash;
         GameObject& speed = Empty(s, "PlayerSpeedSystem", player);
         Effect(s, "Trail", speed, {0, 0.5f, -0.3f}, Color::FromBytes(255, 255, 255), 1,
                Repeat::Loop, Starts::AtOnce);
@@ -530,18 +538,26 @@ BuiltStage BuildStage(Scene& s, GameObject& park, int stage, const ParkOptions& 
   flag.SetActive(false);
   lv->LvStateFlag = &flag;
 
+  // The build: a big puff of dust, then (two seconds on) a fireworks show over the new ride.
   lv->SmokeEffects =
-      &Effect(s, "Smoke", root, {1, 1, 3}, Color::FromBytes(230, 230, 230), 1.5f, Repeat::Once);
+      &Effect(s, "Smoke", root, {1, 1, 3}, Color::FromBytes(240, 236, 228), 1.5f, Repeat::Once);
   lv->SmokeEffects->main.style = engine::ParticleStyle::Smoke;
-  lv->SpeedEffects = &Effect(s, "SpeedEffects", root, {0, 4, 1}, Color::FromBytes(255, 255, 150),
+  lv->SmokeEffects->main.startSize = 2.6f;
+  lv->SmokeEffects->main.startSpeed = 3.5f;
+  lv->SmokeEffects->main.startLifetime = 1.8f;
+  lv->SmokeEffects->main.maxParticles = 60;
+  SoundWithEffect(lv->SmokeEffects->gameObject(), *lv->SmokeEffects, clips::kBurst);
+  // A tapped stage bursts into golden stars with a pop (its sped-up replays stay quiet).
+  lv->SpeedEffects = &Effect(s, "SpeedEffects", root, {0, 4, 1}, Color::FromBytes(255, 235, 120),
                              0.5f, Repeat::Once);
-  GameObject& fireworks = Empty(s, "Fireworks", root, {1, 8, 3});
-  auto& burst = Effect(s, "Burst", fireworks, {0, 0, 0}, Color::FromBytes(255, 220, 80), 2,
-                       Repeat::Once, Starts::AtOnce);
-  burst.main.startSize = 1.0f;
-  burst.main.style = engine::ParticleStyle::Firework;
-  fireworks.SetActive(false);
-  lv->FireworksEffects = &fireworks;
+  lv->SpeedEffects->main.style = engine::ParticleStyle::Firework;
+  lv->SpeedEffects->main.startSpeed = 6;
+  lv->SpeedEffects->main.startLifetime = 0.8f;
+  lv->SpeedEffects->main.startSize = 0.55f;
+  lv->SpeedEffects->main.maxParticles = 60;
+  SoundWithEffect(lv->SpeedEffects->gameObject(), *lv->SpeedEffects, clips::kBurst, 0.6f)
+      .maxPlaybackSpeed = 1;
+  lv->FireworksEffects = &BuildFireworks(s, root, {1, 4, 0});
 
   // What a tap on the stage hits: the stage root itself, which the tap asks for its
   // LVController. It covers the stage's own lot and the ride's entrance, and no more: the camera
@@ -614,23 +630,22 @@ GameObject& BuildSideQueues(Scene& s, GameObject& park, PlayerManager& pm,
 // Until the first touch it rests where the hand hint points, at the ride of stage 1.
 void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camera& camera) {
   GameObject& touch = Empty(s, "TouchEffect", cam, {0, 1.8f, 6});
-  auto& sparkle = Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f,
-                         Repeat::Loop, Starts::AtOnce);
-  sparkle.main.startLifetime = 0.6f;
-  sparkle.main.startSpeed = 1.0f;
-  sparkle.main.startSize = 0.12f;
-  sparkle.main.maxParticles = 12;
+  // One short burst where each touch lands, gone within a second: not a light left on screen.
+  auto& sparkle =
+      Effect(s, "Sparkle", touch, {0, 0, 0}, Color::FromBytes(255, 250, 190), 0.6f, Repeat::Once);
+  sparkle.main.startLifetime = 0.55f;
+  sparkle.main.startSpeed = 1.6f;
+  sparkle.main.startSize = 0.14f;
+  sparkle.main.maxParticles = 16;
+  sparkle.main.style = engine::ParticleStyle::Firework;
   auto* follow = touch.AddComponent<FollowCameraEffects>();
   follow->uiCamera = &camera;
   follow->particleSystes = &sparkle;
+  touch.AddComponent<TouchSparkle>()->sparkle = &sparkle;
 
-  // A hand in front of stage 1's ride, its finger pointing down at the ride: tap it.
-  GameObject& hand = Empty(s, "Hand", park, {kFirstStageX + 3.5f, kGroundY + 4.5f, kStageZ - 3});
-  const Color skin = Color::FromBytes(255, 214, 170);
-  Shape(s, "Palm", hand, PrimitiveType::Sphere, {0, 2.2f, 0}, {1.8f, 1.6f, 1.0f}, skin);
-  Shape(s, "Finger", hand, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.5f, 0.9f, 0.5f}, skin);
-  Shape(s, "Cuff", hand, PrimitiveType::Cylinder, {0, 3.3f, 0}, {1.4f, 0.4f, 1.4f}, kPoolEdge);
-  follow->hand = &hand;
+  // A hand in front of stage 1's ride, its finger pointing down at the ride: tap it. It goes
+  // at the first touch and nothing brings it back.
+  follow->hand = &BuildHintHand(s, park, {kFirstStageX + 3.5f, kGroundY + 3.5f, kStageZ - 3}, 5.5f);
 }
 
 // A marked route along the front of the first stages: a smooth line through four points and a

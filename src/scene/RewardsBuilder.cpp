@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/present/Animator.h"
+#include "engine/present/AudioSource.h"
 #include "engine/tween/PathTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,8 @@
 #include "game/rewards/TimerMinuteReward.h"
 #include "game/rewards/UFO.h"
 #include "game/rewards/UFOController.h"
+#include "scene/EffectLooks.h"
+#include "scene/UiIcons.h"
 
 namespace scene {
 namespace {
@@ -54,7 +57,14 @@ constexpr int kColumnSlots = 4;
 // The column's buttons are round, like the rest of the panel's side buttons; the label and the
 // UFO's parts are boxes with rounded corners (any other sprite name).
 constexpr const char* kCircleSprite = "circle";
+constexpr const char* kBubbleSprite = "bubble";  // a round button, its side showing below
+constexpr const char* kPillSprite = "pill";
 constexpr const char* kRoundedSprite = "RoundBox";
+// The badge on an offer's corner: what it gives, in a white disc.
+constexpr Vector2 kBadgeSize{58, 58};
+constexpr Vector2 kBadgeAt{12, -12};  // from the top-left corner, clear of the screen edge
+constexpr int kBadgeIconSize = 30;
+const Color kBadgeColor{1, 1, 1, 1};
 const Color kMinute5Color = Color::FromBytes(255, 176, 32);
 const Color kMinute15Color = Color::FromBytes(196, 84, 232);
 const Color kSpeedColor = Color::FromBytes(40, 150, 255);
@@ -149,6 +159,21 @@ engine::Image& Picture(GameObject& obj, const Color& color, const char* sprite) 
   return *image;
 }
 
+// A white disc on the button's top-left corner with an icon in the button's colour.
+void Badge(Scene& s, GameObject& button, const char* icon, const Color& color) {
+  GameObject& badge = s.CreateObject("Badge", &button.transform());
+  Rect(badge, {0, 1}, {0.5f, 0.5f}, kBadgeSize, kBadgeAt);
+  Picture(badge, kBadgeColor, kCircleSprite).raycastTarget = false;
+  GameObject& mark = s.CreateObject("Icon", &badge.transform());
+  Rect(mark, {0.5f, 0.5f}, {0.5f, 0.5f}, kBadgeSize, {0, 0});
+  auto* t = mark.AddComponent<engine::Text>();
+  t->text = icon;
+  t->fontSize = kBadgeIconSize;
+  t->alignment = engine::TextAnchor::MiddleCenter;
+  t->color = color;
+  t->raycastTarget = false;
+}
+
 engine::Animator& InOut(GameObject& obj, const char* startState) {
   auto* animator = obj.AddComponent<engine::Animator>();
   animator->defaultState = startState;
@@ -182,10 +207,11 @@ engine::Button& ButtonOn(GameObject& obj, engine::Image& look) {
 GameObject& MinuteOffer(Scene& s, GameObject& column, const char* name, int slot,
                         const Color& color, const char* startState) {
   GameObject& obj = Slot(s, column, name, slot);
-  ButtonOn(obj, Picture(obj, color, kCircleSprite));
+  ButtonOn(obj, Picture(obj, color, kBubbleSprite));
   InOut(obj, startState);
   Label(s, obj, "Title", "x2", kTitleY, kTitleFontSize);
   Label(s, obj, "Caption", "", kCaptionY, kCaptionFontSize);
+  Badge(s, obj, icons::kGift, color);
   return obj;
 }
 
@@ -221,16 +247,19 @@ GameObject& BuildUFO(Scene& s, GameObject& uiRoot, GameObject*& canvasOut) {
 
   GameObject& ufo = s.CreateObject("UFO", &area.transform());
   Rect(ufo, {0.5f, 0.5f}, {0.5f, 0.5f}, kUFOSize, {kFlightStart.x, kFlightStart.y});
-  engine::Image& hull = Picture(ufo, kHullColor, kRoundedSprite);
+  engine::Image& hull = Picture(ufo, kHullColor, kPillSprite);
   ButtonOn(ufo, hull);
   GameObject& dome = s.CreateObject("Dome", &ufo.transform());
   Rect(dome, {0.5f, 0.5f}, {0.5f, 0.5f}, kDomeSize, {0, kDomeY});
-  Picture(dome, kDomeColor, kRoundedSprite);
+  Picture(dome, kDomeColor, kCircleSprite);
   for (std::size_t i = 0; i < kLightX.size(); ++i) {
     GameObject& light = s.CreateObject("Light" + std::to_string(i + 1), &ufo.transform());
     Rect(light, {0.5f, 0.5f}, {0.5f, 0.5f}, kLightSize, {kLightX[i], kLightY});
     Picture(light, kLightColor, kCircleSprite);
   }
+
+  // What a tap on it gives: a video's reward.
+  Badge(s, ufo, icons::kVideo, Color::FromBytes(150, 90, 230));
 
   auto* path = ufo.AddComponent<engine::PathTween>();
   path->waypoints.assign(kFlightPath.begin(), kFlightPath.end());
@@ -246,6 +275,8 @@ GameObject& BuildUFO(Scene& s, GameObject& uiRoot, GameObject*& canvasOut) {
     if (u) u->PlayWatchVedio();
   });
   ufo.SetActive(false);
+  // Its warble as it flies in (added once it is off, so building the scene plays nothing).
+  ufo.AddComponent<engine::AudioSource>()->clip = clips::kUfo;
   return ufo;
 }
 
@@ -273,7 +304,7 @@ GameObject& BuildRewards(Scene& s, GameObject& uiRoot, GameObject& panel) {
   WireMinuteOffer(five, TimeType::FiveMinutes);
 
   GameObject& speed = Slot(s, column, "SpeedRewardButton", kSpeedRewardSlot);
-  engine::Button& speedButton = ButtonOn(speed, Picture(speed, kSpeedColor, kCircleSprite));
+  engine::Button& speedButton = ButtonOn(speed, Picture(speed, kSpeedColor, kBubbleSprite));
   Label(s, speed, "Title", "Speed", kSpeedTitleY, kSpeedTitleFontSize);
   Label(s, speed, "Caption", "60 s", kSpeedCaptionY, kSpeedCaptionFontSize);
   GameObject& track = s.CreateObject("ProcessTrack", &speed.transform());
@@ -285,13 +316,14 @@ GameObject& BuildRewards(Scene& s, GameObject& uiRoot, GameObject& panel) {
   processImg.type = engine::Image::Type::Filled;
   processImg.fillMethod = engine::Image::FillMethod::Horizontal;
   processImg.raycastTarget = false;
+  Badge(s, speed, icons::kRocket, kSpeedColor);
   speed.SetActive(false);
 
   GameObject& timerObj = s.CreateObject("Timer", &column.transform());
   Rect(timerObj, {0.5f, 1}, {1, 0.5f}, kTimerSize,
        {-kSlotSize.x / 2 - kTimerGap,
         -kSlotStep * static_cast<float>(kMinuteReward5Slot) - kSlotSize.y / 2});
-  Picture(timerObj, kTimerColor, kRoundedSprite).raycastTarget = false;
+  Picture(timerObj, kTimerColor, kPillSprite).raycastTarget = false;
   InOut(timerObj, "Out");
   GameObject& label = s.CreateObject("TimerText", &timerObj.transform());
   Rect(label, {0.5f, 0.5f}, {0.5f, 0.5f}, kTimerSize, {0, 0});

@@ -43,7 +43,7 @@ TEST(FontAtlas, AMissingFontNamesThePackage) {
     app::FontAtlas font("/nonexistent/font.ttf");
     FAIL() << "a missing font must throw";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("fonts-dejavu-core"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("fonts-comfortaa"), std::string::npos) << e.what();
   }
 }
 

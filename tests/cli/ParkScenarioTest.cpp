@@ -15,7 +15,7 @@ TEST(ParkScenario, StageTwoIsBuiltByATapAfterLevelUpFive) {
   EXPECT_TRUE(r.Has("LVState_lv2=Build"));
   auto dark = r.out.find("Fireworks (inactive)");
   ASSERT_NE(dark, std::string::npos) << "no fireworks at the build itself";
-  EXPECT_NE(r.out.find("\nFireworks\n", dark), std::string::npos) << "fireworks 2 s later";
+  EXPECT_NE(r.out.find("\nFireworks [", dark), std::string::npos) << "fireworks 2 s later";
   EXPECT_NE(r.out.find("stage 2: Build, queue"), std::string::npos);
   EXPECT_EQ(r.out.find("stage 2: Build, queue 0 (0 visible), riding 0"), std::string::npos)
       << "visitors come to the new stage";

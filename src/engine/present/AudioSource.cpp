@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/present/FrontEndFeed.h"
 #include "engine/present/PresentationSystem.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void AudioSource::Play() {
   paused_ = false;
   time_ = 0;
   ++playCount_;
+  if (auto* feed = scene().FindSystem<FrontEndFeed>()) feed->Started(*this);
 }
 
 void AudioSource::Stop() {

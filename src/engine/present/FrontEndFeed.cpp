@@ -9,4 +9,11 @@ float FrontEndFeed::MusicVolume() const {
   return src->effectiveVolume();
 }
 
+void FrontEndFeed::Started(const AudioSource& source) {
+  if (&source == music.get() || cueCount_ >= kCueLimit) return;
+  Cue& c = cues_[cueCount_++];
+  c.clip = source.clip;
+  c.volume = source.effectiveVolume();
+}
+
 }  // namespace engine

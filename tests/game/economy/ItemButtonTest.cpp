@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/TraceRecorder.h"
 #include "engine/present/Animator.h"
+#include "engine/present/FrontEndFeed.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -125,6 +126,29 @@ TEST_F(ItemButtonTest, NoPurchaseAtTheExactPriceOrAtTheTop) {
     auto* animator = Obj(c.button).GetComponent<engine::Animator>();
     EXPECT_EQ(animator->lastPlayed(), "LevelUpButton") << "a refused tap still bounces";
   }
+}
+
+TEST_F(ItemButtonTest, APurchaseRingsAndPopsItsButtonARefusedOneBuzzes) {
+  engine::FrontEndFeed& feed = session->scene().System<engine::FrontEndFeed>();
+  auto sounds = [&] {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < feed.cueCount(); ++i) out.push_back(feed.cue(i).clip);
+    feed.ClearCues();
+    return out;
+  };
+  sounds();
+  Tap("SpeedButton");
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"denied"})) << "no coins: a low buzz";
+  store().SetFloat("currentCoins_World_1", 100000);
+  Tap("SpeedButton");
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"purchase"}));
+  float widest = 1;
+  for (int i = 0; i < 30; ++i) {
+    widest = std::max(widest, Obj("SpeedButton").transform().localScale().x);
+    session->Tick(kDt);
+  }
+  EXPECT_GT(widest, 1.08f) << "the bought button pops";
+  EXPECT_FLOAT_EQ(Obj("SpeedButton").transform().localScale().x, 1) << "and settles";
 }
 
 TEST_F(ItemButtonTest, EventsNameTheNewLevelOnlyInTheFirstWorld) {

@@ -169,18 +169,22 @@ TEST_F(FollowCameraEffectsTest, TheHandGoesAtTheFirstTouchAndTheEffectLandsUnder
   EXPECT_TRUE(hand.activeSelf());
   auto* sparkle = Follow().particleSystes;
   ASSERT_NE(sparkle, nullptr);
-  EXPECT_TRUE(sparkle->isPlaying());
+  EXPECT_FALSE(sparkle->isPlaying()) << "no sparkle stays on screen before a touch";
   const float z = effect.transform().position().z;
   for (Vector2 at : {Vector2(200, 650), Vector2(1000, 300), Vector2(640, 360)}) {
     SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    const auto bursts = sparkle->playCount();
     Touch(at);
     EXPECT_FALSE(hand.activeSelf());
+    EXPECT_EQ(sparkle->playCount(), bursts + 1) << "one sparkle burst where the finger lands";
     const Vector3 shown = engine::Camera::main()->WorldToScreenPoint(effect.transform().position());
     EXPECT_NEAR(shown.x, at.x, 0.5f);
     EXPECT_NEAR(shown.y, at.y, 0.5f);
     EXPECT_GT(shown.z, 0) << "in front of the camera";
     EXPECT_NEAR(effect.transform().position().z, z, 1e-4f) << "its own z";
   }
+  for (int i = 0; i < 60; ++i) session->Tick(kDt);
+  EXPECT_FALSE(sparkle->isPlaying()) << "the sparkle is gone a second after the last touch";
 }
 
 TEST_F(FollowCameraEffectsTest, APressOnTheUpgradePanelTapsNoStageBehindIt) {
