@@ -4,6 +4,7 @@
 // frame, and the host at pause and quit.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,14 @@ class SaveStore {
   virtual void Commit() = 0;
   // Every key, sorted by key (for the scenario runner and the developer overlay).
   virtual std::vector<SaveEntry> Dump() const = 0;
+
+  // A number, shared by every store of the program, that goes up whenever a text read of some
+  // key in some store might now answer differently: a key added, a value's type changed, a text
+  // changed, a store cleared or destroyed. Number writes to number keys (the coins, every
+  // frame) leave it alone. While it stays the same, a text read once still holds for the same
+  // store. Every store calls TextMayHaveChanged() on those changes.
+  static std::uint64_t TextStamp();
+  static void TextMayHaveChanged();
 };
 
 }  // namespace engine

@@ -3,6 +3,17 @@
 #include "engine/core/SaveStore.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_textStamp = 0;
+}  // namespace
+
+std::uint64_t SaveStore::TextStamp() {
+  return g_textStamp;
+}
+
+void SaveStore::TextMayHaveChanged() {
+  ++g_textStamp;
+}
 
 const char* SaveTypeName(SaveType type) {
   switch (type) {

@@ -31,7 +31,10 @@ std::string SaveValueMap::GetString(std::string_view key, std::string_view def) 
 SaveValueMap::Item& SaveValueMap::Slot(std::string_view key, bool& created) {
   auto it = values_.find(key);
   created = it == values_.end();
-  if (created) it = values_.emplace(std::string(key), Value{}).first;
+  if (created) {
+    it = values_.emplace(std::string(key), Value{}).first;
+    SaveStore::TextMayHaveChanged();
+  }
   return *it;
 }
 
@@ -46,6 +49,7 @@ void SaveValueMap::SetInt(std::string_view key, int value, bool dirty) {
   Item& item = Slot(key, created);
   Value& slot = item.second;
   if (!created && slot.type == SaveType::Int && slot.i == value) return;
+  if (slot.type != SaveType::Int) SaveStore::TextMayHaveChanged();
   slot.type = SaveType::Int;
   slot.i = value;
   slot.text.clear();
@@ -59,6 +63,7 @@ void SaveValueMap::SetFloat(std::string_view key, float value, bool dirty) {
   if (!created && slot.type == SaveType::Float && FloatBits(slot.f) == FloatBits(value)) {
     return;
   }
+  if (slot.type != SaveType::Float) SaveStore::TextMayHaveChanged();
   slot.type = SaveType::Float;
   slot.f = value;
   slot.text.clear();
@@ -70,6 +75,7 @@ void SaveValueMap::SetString(std::string_view key, std::string_view value, bool 
   Item& item = Slot(key, created);
   Value& slot = item.second;
   if (!created && slot.type == SaveType::Text && slot.text == value) return;
+  SaveStore::TextMayHaveChanged();
   slot.type = SaveType::Text;
   slot.text.assign(value);  // reuses the old capacity
   if (dirty) MarkDirty(item);
@@ -88,9 +94,45 @@ void SaveValueMap::ClearDirty() {
   dirty_.clear();
 }
 
+SaveValueMap::SaveValueMap(const SaveValueMap& other) : values_(other.values_) {
+  // The dirty list points into the other map's nodes: find the same keys in this one.
+  for (Item& item : values_) {
+    if (item.second.dirty) dirty_.push_back(&item);
+  }
+  SaveStore::TextMayHaveChanged();
+}
+
+SaveValueMap::SaveValueMap(SaveValueMap&& other) noexcept
+    : values_(std::move(other.values_)), dirty_(std::move(other.dirty_)) {
+  other.values_.clear();
+  other.dirty_.clear();
+  SaveStore::TextMayHaveChanged();
+}
+
+SaveValueMap& SaveValueMap::operator=(const SaveValueMap& other) {
+  if (this != &other) *this = SaveValueMap(other);
+  return *this;
+}
+
+SaveValueMap& SaveValueMap::operator=(SaveValueMap&& other) noexcept {
+  if (this != &other) {
+    values_ = std::move(other.values_);
+    dirty_ = std::move(other.dirty_);
+    other.values_.clear();
+    other.dirty_.clear();
+    SaveStore::TextMayHaveChanged();
+  }
+  return *this;
+}
+
+SaveValueMap::~SaveValueMap() {
+  SaveStore::TextMayHaveChanged();
+}
+
 void SaveValueMap::Clear() {
   dirty_.clear();
   values_.clear();
+  SaveStore::TextMayHaveChanged();
 }
 
 std::uint32_t SaveValueMap::FloatBits(float value) {

@@ -26,6 +26,14 @@ class SaveValueMap {
   using Map = std::map<std::string, Value, std::less<>>;
   using Item = Map::value_type;
 
+  // Every change of the whole map counts as a change of its texts (see SaveStore::TextStamp).
+  SaveValueMap() = default;
+  SaveValueMap(const SaveValueMap& other);
+  SaveValueMap(SaveValueMap&& other) noexcept;
+  SaveValueMap& operator=(const SaveValueMap& other);
+  SaveValueMap& operator=(SaveValueMap&& other) noexcept;
+  ~SaveValueMap();
+
   // The stored value, or nullptr for an absent key.
   const Value* Find(std::string_view key) const;
   int GetInt(std::string_view key, int def) const;

@@ -1,9 +1,10 @@
 // Every saved key of the game, in one place. Most keys are scoped to the current world: the
 // key's prefix followed directly by the world's name ("currentCoins_World_2"). The current world
-// is read from the store at every access, so a world switch redirects every later read and write
-// at once. No saved value is cached in memory: every read goes to the store, every change is
-// written at once. Only the key texts are kept, per world, so that the reads every frame makes
-// do not build a string each time.
+// is read from the store again whenever a saved text may have changed (see
+// SaveStore::TextStamp), so a world switch redirects every later read and write at once. No saved
+// value is cached in memory: every read goes to the store, every change is written at once. Only
+// the key texts are kept, per world, so that the reads every frame makes do not build a string each
+// time.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Services.h"
+#include "engine/save/MemorySaveStore.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/frame/Logger.h"
 #include "game/frame/SaveKeys.h"
@@ -103,6 +104,22 @@ TEST_F(SavedState, WorldScopedKeysFollowTheSavedWorld) {
   store().SetString("SecenesType", "World_1");
   EXPECT_EQ(store().GetFloat(SaveKeys::World("currentCoins_"), 0), 50);
   EXPECT_EQ(SaveKeys::OfWorld("Tree", SecenesType::World_2), "Tree_World_2");
+
+  // The world's name is remembered between reads: a number written over it, another store
+  // put in place and that store's world switch must each still redirect the keys at once.
+  store().SetInt("SecenesType", 2);
+  EXPECT_EQ(SaveKeys::World("currentCoins_"), "currentCoins_World_1");
+  store().SetString("SecenesType", "World_2");
+  EXPECT_EQ(SaveKeys::World("currentCoins_"), "currentCoins_World_2");
+  {
+    engine::MemorySaveStore other;
+    engine::Services::SetSave(&other);
+    EXPECT_EQ(SaveKeys::World("currentCoins_"), "currentCoins_World_1");
+    other.SetString("SecenesType", "World_3");
+    EXPECT_EQ(SaveKeys::World("currentCoins_"), "currentCoins_World_3");
+    engine::Services::SetSave(&session->store());
+  }
+  EXPECT_EQ(SaveKeys::World("currentCoins_"), "currentCoins_World_2");
 }
 
 TEST_F(SavedState, DateTextsAndDurations) {
