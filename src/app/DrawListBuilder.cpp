@@ -199,6 +199,8 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
     if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(comp)) {
       if (mr->look == engine::MeshLook::Person) {
         AddPerson(*mr, world);
+      } else if (mr->look >= engine::MeshLook::Roof) {
+        AddStreetPart(*mr, world);
       } else if (mr->look != engine::MeshLook::Shape) {
         AddRidePart(*mr, world);
       } else {
@@ -302,8 +304,166 @@ void DrawListBuilder::AddRidePart(const engine::MeshRenderer& mr, const Matrix4&
       part(PrimitiveType::Torus, box({0, 0, 0}, {1, 3.2f, 1.3f}), m);
       part(PrimitiveType::Cylinder, box({0, -0.2f, 0}, {0.8f, 0.2f, 1.05f}), shade(0.75f));
       break;
-    case MeshLook::Shape:
-    case MeshLook::Person:
+    default:
+      break;
+  }
+}
+
+void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix4& world) {
+  // The street's parts are small on screen and a street holds many blocks: a few parts each,
+  // the tiny ones left out of the sun's shadow map.
+  using engine::MeshLook;
+  using engine::PrimitiveType;
+  const engine::Material& m = mr.material;
+  auto with = [&](Color c) {
+    engine::Material t = m;
+    t.color = {c.r, c.g, c.b, m.color.a};
+    return t;
+  };
+  auto shade = [&](float k) {
+    return with({std::min(1.0f, m.color.r * k), std::min(1.0f, m.color.g * k),
+                 std::min(1.0f, m.color.b * k), 1});
+  };
+  auto box = [](Vector3 at, Vector3 size) {
+    return glm::scale(glm::translate(Matrix4(1), at), size);
+  };
+  // Parts in the shape's own unit box, or in metres of the object's frame (for parts that keep
+  // their size whatever the box's proportions).
+  auto unit = [&](PrimitiveType shape, const Matrix4& local, const engine::Material& mat,
+                  bool casts = true) { AddMesh(shape, world * local, mat, casts); };
+  const Vector3 size(std::max(1e-4f, glm::length(Vector3(world[0]))),
+                     std::max(1e-4f, glm::length(Vector3(world[1]))),
+                     std::max(1e-4f, glm::length(Vector3(world[2]))));
+  const Matrix4 metric = world * glm::scale(Matrix4(1), 1.0f / size);
+  auto metres = [&](PrimitiveType shape, const Matrix4& local, const engine::Material& mat,
+                    bool casts = false) { AddMesh(shape, metric * local, mat, casts); };
+  const engine::Material white = with(Color::FromBytes(250, 250, 245));
+  const engine::Material dark = with(Color::FromBytes(46, 46, 52));
+  const engine::Material metal = with(Color::FromBytes(200, 204, 212));
+  switch (mr.look) {
+    case MeshLook::Roof: {
+      // A ridge along x: a cube turned on its edge, its lower half inside the wall; the part
+      // below the eaves shows as their shadowed underside.
+      constexpr float kRidge = 0.55f;  // metres above the eaves
+      const float h = 2 * kRidge / size.y;
+      unit(PrimitiveType::Cube,
+           glm::translate(Matrix4(1), {0, -0.5f, 0}) * glm::scale(Matrix4(1), {1, h, 1}) *
+               glm::rotate(Matrix4(1), kTau / 8, Vector3(1, 0, 0)) *
+               glm::scale(Matrix4(1), {1, 0.7071f, 0.7071f}),
+           m);
+      metres(PrimitiveType::Cube, box({size.x * 0.28f, 0.35f, 0.05f}, {0.24f, 0.6f, 0.24f}),
+             with(Color::FromBytes(150, 90, 80)), true);
+      break;
+    }
+    case MeshLook::Windows: {
+      // Panes about 0.75 m apart, each in a white frame with a cross bar, glass a little proud.
+      const int n = std::max(2, static_cast<int>(std::lround(size.x / 0.75f)));
+      const float step = size.x / static_cast<float>(n);
+      const float pane = step * 0.68f;
+      for (int i = 0; i < n; ++i) {
+        const float x = -size.x / 2 + step * (static_cast<float>(i) + 0.5f);
+        metres(PrimitiveType::Cube, box({x, 0, 0}, {pane + 0.1f, size.y + 0.1f, size.z}), white);
+        metres(PrimitiveType::Cube, box({x, 0, -0.012f}, {pane, size.y, size.z}), m);
+        metres(PrimitiveType::Cube, box({x, 0, -0.02f}, {0.05f, size.y, size.z}), white);
+      }
+      break;
+    }
+    case MeshLook::Door:
+      metres(PrimitiveType::Cube, box({0, 0.04f, 0}, {size.x + 0.12f, size.y + 0.08f, size.z}),
+             white);
+      metres(PrimitiveType::Cube, box({0, 0, -0.012f}, size), m);
+      metres(PrimitiveType::Sphere, box({size.x * 0.3f, -0.02f, -0.04f}, {0.07f, 0.07f, 0.07f}),
+             with(Color::FromBytes(250, 205, 60)));
+      metres(PrimitiveType::Cube,
+             box({0, -size.y / 2 + 0.03f, -0.12f}, {size.x + 0.2f, 0.06f, 0.22f}),
+             with(Color::FromBytes(180, 178, 172)));
+      break;
+    case MeshLook::LampHead: {
+      // A glowing (unlit) bulb under a small dark cap, in a faint halo: seen from above the
+      // light still shows.
+      metres(PrimitiveType::Cone,
+             box({0, size.y * 0.5f, 0}, {size.x * 0.75f, size.y * 0.3f, size.z * 0.75f}), dark,
+             true);
+      engine::Material bulb = m;
+      bulb.surface = engine::Surface::Unlit;
+      metres(PrimitiveType::Sphere, box({0, 0, 0}, size), bulb);
+      bulb.color.a = 0.35f;
+      metres(PrimitiveType::Sphere, box({0, 0, 0}, size * 1.7f), bulb);
+      break;
+    }
+    case MeshLook::Wheels: {
+      // A thin axle; a tyre and a silver hub at each end, along the cylinder's y.
+      unit(PrimitiveType::Cylinder, box({0, 0, 0}, {0.3f, 0.98f, 0.3f}), dark, false);
+      const float tyre = std::min(0.5f, 0.14f / size.y);
+      for (float end : {-1.0f, 1.0f}) {
+        unit(PrimitiveType::Cylinder, box({0, end * (1 - tyre), 0}, {1, tyre, 1}), dark);
+        unit(PrimitiveType::Cylinder,
+             box({0, end * (1 + tyre * 0.2f), 0}, {0.5f, tyre * 0.3f, 0.5f}), metal, false);
+      }
+      break;
+    }
+    case MeshLook::Brush: {
+      // Bristles round a hub, turning as the machine sweeps.
+      unit(PrimitiveType::Cylinder, box({0, 0, 0}, {1, 1, 1}), m);
+      unit(PrimitiveType::Cylinder, box({0, 0.9f, 0}, {0.32f, 1.2f, 0.32f}), metal, false);
+      const float spin = static_cast<float>(std::fmod(time_ * 9.0, static_cast<double>(kTau)));
+      for (int i = 0; i < 3; ++i) {
+        const Matrix4 turn =
+            glm::rotate(Matrix4(1), spin + kTau * static_cast<float>(i) / 3, Vector3(0, 1, 0));
+        unit(PrimitiveType::Cube, turn * box({0.3f, 0, 0}, {0.5f, 2.3f, 0.14f}), shade(0.72f),
+             false);
+      }
+      break;
+    }
+    case MeshLook::Balloon:
+      unit(PrimitiveType::Sphere, box({0, 0, 0}, {1, 1, 1}), m);
+      unit(PrimitiveType::Cone, box({0, -0.52f, 0}, {0.2f, 0.14f, 0.2f}), shade(0.8f), false);
+      unit(PrimitiveType::Sphere, box({-0.2f, 0.2f, -0.3f}, {0.2f, 0.26f, 0.12f}),
+           with(Color::FromBytes(255, 255, 255)), false);
+      break;
+    case MeshLook::Awning: {
+      // Stripes of its colour and white, tipped toward the street, a scalloped edge in front.
+      constexpr int kStripes = 4;
+      const Matrix4 tip = glm::rotate(Matrix4(1), -0.2f, Vector3(1, 0, 0));
+      for (int i = 0; i < kStripes; ++i) {
+        const float x = -0.5f + (static_cast<float>(i) + 0.5f) / kStripes;
+        const engine::Material& stripe = i % 2 ? white : m;
+        unit(PrimitiveType::Cube, tip * box({x, 0, 0}, {1.0f / kStripes, 1, 1}), stripe);
+        unit(PrimitiveType::Sphere, tip * box({x, -0.6f, -0.5f}, {1.0f / kStripes, 2.4f, 0.28f}),
+             stripe, false);
+      }
+      break;
+    }
+    case MeshLook::Crown:
+      unit(PrimitiveType::Sphere, box({0, -0.08f, 0}, {0.92f, 0.82f, 0.92f}), m);
+      unit(PrimitiveType::Sphere, box({-0.22f, 0.22f, 0.06f}, {0.6f, 0.55f, 0.6f}), shade(1.12f),
+           false);
+      unit(PrimitiveType::Sphere, box({0.2f, 0.28f, -0.12f}, {0.55f, 0.5f, 0.55f}), shade(0.9f),
+           false);
+      break;
+    case MeshLook::Sack:
+      unit(PrimitiveType::Sphere, box({0, -0.06f, 0}, {1, 0.88f, 1}), m);
+      unit(PrimitiveType::Cone, box({0, 0.46f, 0}, {0.34f, 0.3f, 0.34f}), shade(0.85f), false);
+      unit(PrimitiveType::Sphere, box({-0.09f, 0.62f, 0}, {0.16f, 0.12f, 0.1f}), shade(0.85f),
+           false);
+      unit(PrimitiveType::Sphere, box({0.09f, 0.62f, 0}, {0.16f, 0.12f, 0.1f}), shade(0.85f),
+           false);
+      break;
+    case MeshLook::Can:
+      unit(PrimitiveType::Cylinder, box({0, 0, 0}, {1, 0.86f, 1}), m);
+      unit(PrimitiveType::Cylinder, box({0, 0, 0}, {1.03f, 0.3f, 1.03f}), white, false);
+      for (float end : {-0.92f, 0.92f}) {
+        unit(PrimitiveType::Cylinder, box({0, end, 0}, {0.9f, 0.07f, 0.9f}), metal, false);
+      }
+      break;
+    case MeshLook::Bottle:
+      unit(PrimitiveType::Capsule, box({0, -0.3f, 0}, {1, 0.68f, 1}), m);
+      unit(PrimitiveType::Cylinder, box({0, 0.55f, 0}, {0.42f, 0.32f, 0.42f}), m, false);
+      unit(PrimitiveType::Cylinder, box({0, 0.92f, 0}, {0.5f, 0.08f, 0.5f}),
+           with(Color::FromBytes(230, 60, 50)), false);
+      unit(PrimitiveType::Cylinder, box({0, -0.3f, 0}, {1.04f, 0.22f, 1.04f}), white, false);
+      break;
+    default:
       break;
   }
 }

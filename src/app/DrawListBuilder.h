@@ -78,6 +78,7 @@ class DrawListBuilder {
                const engine::Material& material, bool casts = true);
   void AddPerson(const engine::MeshRenderer& body, const engine::Matrix4& world);
   void AddRidePart(const engine::MeshRenderer& part, const engine::Matrix4& world);
+  void AddStreetPart(const engine::MeshRenderer& part, const engine::Matrix4& world);
   void AddParticles(const engine::ParticleSystem& ps, const engine::Matrix4& world);
   void AddText(const engine::TextMesh& text, const engine::Matrix4& world);
   void AddLine(const engine::LineRenderer& line, const engine::Matrix4& world);

@@ -232,23 +232,44 @@ struct GarbageLook {
   Vector3 size;
   Color color;
   float tilt;  // degrees about the street's axis, for things that lie on their side
+  engine::MeshLook look = engine::MeshLook::Shape;
 };
 
 const GarbageLook& LookOf(int kind) {
   static const GarbageLook looks[kGarbageTypeCount] = {
       {"Paper", PrimitiveType::Sphere, {0.28f, 0.24f, 0.28f}, Color::FromBytes(250, 250, 245), 0},
-      {"Can", PrimitiveType::Cylinder, {0.16f, 0.13f, 0.16f}, Color::FromBytes(230, 40, 40), 90},
-      {"Bottle", PrimitiveType::Capsule, {0.15f, 0.17f, 0.15f}, Color::FromBytes(60, 170, 80), 90},
+      {"Can",
+       PrimitiveType::Cylinder,
+       {0.16f, 0.13f, 0.16f},
+       Color::FromBytes(230, 40, 40),
+       90,
+       engine::MeshLook::Can},
+      {"Bottle",
+       PrimitiveType::Capsule,
+       {0.15f, 0.17f, 0.15f},
+       Color::FromBytes(60, 170, 80),
+       90,
+       engine::MeshLook::Bottle},
       {"Peel", PrimitiveType::Capsule, {0.12f, 0.16f, 0.12f}, Color::FromBytes(255, 220, 40), 80},
       {"Carton", PrimitiveType::Cube, {0.3f, 0.3f, 0.3f}, Color::FromBytes(190, 140, 90), 0},
-      {"Bag", PrimitiveType::Sphere, {0.42f, 0.32f, 0.42f}, Color::FromBytes(40, 40, 48), 0},
+      {"Bag",
+       PrimitiveType::Sphere,
+       {0.42f, 0.32f, 0.42f},
+       Color::FromBytes(40, 40, 48),
+       0,
+       engine::MeshLook::Sack},
       {"Newspaper", PrimitiveType::Cube, {0.5f, 0.05f, 0.34f}, Color::FromBytes(200, 200, 205), 0},
       {"Cup", PrimitiveType::Cone, {0.22f, 0.3f, 0.22f}, Color::FromBytes(255, 255, 255), 0},
       {"Core", PrimitiveType::Sphere, {0.2f, 0.22f, 0.2f}, Color::FromBytes(170, 40, 50), 0},
       {"PizzaBox", PrimitiveType::Cube, {0.55f, 0.07f, 0.55f}, Color::FromBytes(240, 210, 150), 0},
       {"Tyre", PrimitiveType::Torus, {0.6f, 0.6f, 0.6f}, Color::FromBytes(30, 30, 34), 0},
       {"Crate", PrimitiveType::Cube, {0.45f, 0.4f, 0.45f}, Color::FromBytes(60, 120, 230), 0},
-      {"BinBag", PrimitiveType::Sphere, {0.6f, 0.5f, 0.6f}, Color::FromBytes(30, 90, 50), 0},
+      {"BinBag",
+       PrimitiveType::Sphere,
+       {0.6f, 0.5f, 0.6f},
+       Color::FromBytes(30, 90, 50),
+       0,
+       engine::MeshLook::Sack},
       {"Chair", PrimitiveType::Cube, {0.45f, 0.7f, 0.45f}, Color::FromBytes(150, 100, 60), 0},
       {"Cone", PrimitiveType::Cone, {0.4f, 0.7f, 0.4f}, Color::FromBytes(255, 120, 20), 0},
       {"Barrel", PrimitiveType::Cylinder, {0.5f, 0.35f, 0.5f}, Color::FromBytes(230, 110, 40), 0},
@@ -303,6 +324,12 @@ GameObject& Shape(Scene& s, const std::string& name, GameObject& parent, Primiti
   GameObject& g = Empty(s, name, parent, at);
   g.transform().SetLocalScale(size);
   g.AddComponent<engine::MeshRenderer>(shape, color);
+  return g;
+}
+
+// What the renderer draws in a shape's box: the object stays one shape to the game.
+GameObject& WithLook(GameObject& g, engine::MeshLook look) {
+  g.GetComponent<engine::MeshRenderer>()->look = look;
   return g;
 }
 
@@ -439,15 +466,19 @@ void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, cons
   const Color wall = p.facades[f.color % 4];
   Shape(s, "Wall", house, PrimitiveType::Cube, {0, f.height / 2, 0}, {f.width, f.height, depth},
         wall);
-  Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
-        {f.width + 0.2f, 0.24f, depth + 0.25f}, p.roofs[index % 2]);
+  WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
+                 {f.width + 0.2f, 0.24f, depth + 0.25f}, p.roofs[index % 2]),
+           engine::MeshLook::Roof);
   // Door and windows on the street side, toward the camera.
   const float front = -(depth / 2 + 0.01f);
-  Shape(s, "Door", house, PrimitiveType::Cube, {-f.width * 0.25f, 0.45f, front},
-        {0.5f, 0.9f, 0.04f}, Color::FromBytes(110, 70, 50));
+  WithLook(Shape(s, "Door", house, PrimitiveType::Cube, {-f.width * 0.25f, 0.45f, front},
+                 {0.5f, 0.9f, 0.04f}, Color::FromBytes(110, 70, 50)),
+           engine::MeshLook::Door);
   // One band of windows across the upper floor.
-  Shape(s, "Windows", house, PrimitiveType::Cube, {f.width * 0.1f, f.height * 0.68f, front},
-        {f.width * 0.6f, 0.45f, 0.04f}, Color::FromBytes(90, 150, 210));
+  WithLook(
+      Shape(s, "Windows", house, PrimitiveType::Cube, {f.width * 0.1f, f.height * 0.68f, front},
+            {f.width * 0.6f, 0.45f, 0.04f}, Color::FromBytes(90, 150, 210)),
+      engine::MeshLook::Windows);
 }
 
 void BuildTips(Scene& s, GameObject& block, Citys& citys) {
@@ -484,6 +515,7 @@ void BuildPiece(Scene& s, GameObject& block, const PiecePlace& piece, int index)
   const Vector3 scale{look.size.x, tall ? look.size.y / 2 : look.size.y, look.size.z};
   GameObject& g = Shape(s, std::string("Garbage") + std::to_string(index) + "_" + look.name, block,
                         look.shape, At(piece.s, look.size.y / 2, piece.d), scale, look.color);
+  WithLook(g, look.look);
   if (look.tilt != 0) g.transform().SetLocalEulerAngles({0, 0, look.tilt});
   g.tag = CitysGarbageItem::kTag;
   auto* item = g.AddComponent<CitysGarbageItem>();
@@ -527,8 +559,9 @@ const engine::Template& BlockTemplate(engine::TemplateLibrary& lib, int world, i
       GameObject& lamp = Empty(s, "Lamp" + std::to_string(l), root, At(d.lampS[l], 0, kLampD));
       Shape(s, "Post", lamp, PrimitiveType::Cylinder, {0, 1.2f, 0}, {0.09f, 1.2f, 0.09f},
             kLampPost);
-      Shape(s, "Light", lamp, PrimitiveType::Sphere, {0, 2.45f, 0}, {0.32f, 0.32f, 0.32f},
-            kLampLight);
+      WithLook(Shape(s, "Light", lamp, PrimitiveType::Sphere, {0, 2.45f, 0}, {0.32f, 0.32f, 0.32f},
+                     kLampLight),
+               engine::MeshLook::LampHead);
     }
 
     // The houses behind the promenade.
@@ -613,13 +646,16 @@ engine::Animator& BuildVehicle(Scene& s, GameObject& cleaner, int level) {
     GameObject& axle = Shape(s, a == 0 ? "FrontWheels" : "RearWheels", v, PrimitiveType::Cylinder,
                              {(a == 0 ? 1 : -1) * b.x * 0.32f, wheel, 0},
                              {wheel * 2, b.z / 2 + 0.04f, wheel * 2}, Color::FromBytes(40, 40, 44));
+    WithLook(axle, engine::MeshLook::Wheels);
     axle.transform().SetLocalEulerAngles({90, 0, 0});
   }
   // The round brushes under the front, the more the bigger the machine.
   for (int i = 0; i < k.brushes; ++i) {
     const float z = (i - (k.brushes - 1) / 2.0f) * b.z * 0.45f;
-    Shape(s, "Brush" + std::to_string(i), v, PrimitiveType::Cylinder, {b.x / 2 + 0.15f, 0.08f, z},
-          {0.5f, 0.06f, 0.5f}, Color::FromBytes(250, 230, 120));
+    WithLook(
+        Shape(s, "Brush" + std::to_string(i), v, PrimitiveType::Cylinder,
+              {b.x / 2 + 0.15f, 0.08f, z}, {0.5f, 0.06f, 0.5f}, Color::FromBytes(250, 230, 120)),
+        engine::MeshLook::Brush);
   }
   return *animator;
 }
@@ -637,15 +673,17 @@ GameObject& BuildOrnament(Scene& s, GameObject& parent, Ornamental kind, int i, 
                                       Color::FromBytes(90, 220, 120)};
       Shape(s, "String", o, PrimitiveType::Cylinder, {0, 0.9f, 0}, {0.02f, 0.9f, 0.02f},
             Color::FromBytes(240, 240, 240));
-      Shape(s, "Balloon", o, PrimitiveType::Sphere, {0, 2.0f, 0}, {0.55f, 0.65f, 0.55f},
-            colours[i % 5]);
+      WithLook(Shape(s, "Balloon", o, PrimitiveType::Sphere, {0, 2.0f, 0}, {0.55f, 0.65f, 0.55f},
+                     colours[i % 5]),
+               engine::MeshLook::Balloon);
       break;
     }
     case Ornamental::SnackCar:
       Shape(s, "Cart", o, PrimitiveType::Cube, {0, 0.55f, 0}, {0.9f, 0.6f, 0.5f},
             Color::FromBytes(255, 245, 235));
-      Shape(s, "Awning", o, PrimitiveType::Cube, {0, 1.25f, 0}, {1.0f, 0.08f, 0.65f},
-            i % 2 == 0 ? Color::FromBytes(230, 50, 60) : Color::FromBytes(40, 150, 230));
+      WithLook(Shape(s, "Awning", o, PrimitiveType::Cube, {0, 1.25f, 0}, {1.0f, 0.08f, 0.65f},
+                     i % 2 == 0 ? Color::FromBytes(230, 50, 60) : Color::FromBytes(40, 150, 230)),
+               engine::MeshLook::Awning);
       Shape(s, "Pole", o, PrimitiveType::Cylinder, {0.4f, 1.0f, 0}, {0.04f, 0.25f, 0.04f},
             Color::FromBytes(200, 200, 200));
       Shape(s, "Wheel", o, PrimitiveType::Cylinder, {-0.25f, 0.16f, -0.3f}, {0.3f, 0.03f, 0.3f},
@@ -662,8 +700,9 @@ GameObject& BuildOrnament(Scene& s, GameObject& parent, Ornamental kind, int i, 
     case Ornamental::none:
       Shape(s, "Trunk", o, PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.18f, 0.5f, 0.18f},
             Color::FromBytes(130, 90, 60));
-      Shape(s, "Crown", o, PrimitiveType::Sphere, {0, 1.45f, 0}, {0.95f, 1.1f, 0.95f},
-            Color::FromBytes(60, 170, 70));
+      WithLook(Shape(s, "Crown", o, PrimitiveType::Sphere, {0, 1.45f, 0}, {0.95f, 1.1f, 0.95f},
+                     Color::FromBytes(60, 170, 70)),
+               engine::MeshLook::Crown);
       break;
   }
   // Its income: a shower of coins over it.

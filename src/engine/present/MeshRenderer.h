@@ -25,6 +25,19 @@ enum class MeshLook : std::uint8_t {
   Tower,   // a striped tower with a platform on top
   Bowl,    // a wide bowl, open at the top
   Raft,    // a round inflatable raft
+  // Street parts, each in the box of its shape:
+  Roof,      // a pitched roof along the box's x, with a chimney, on a cube's box
+  Windows,   // a row of framed panes across a cube's box (a flat band on a facade)
+  Door,      // a door in its frame with a knob and a step, on a cube's box
+  LampHead,  // a dark hood over a glowing bulb, on a sphere's box
+  Wheels,    // a tyre with a hub at each end of an axle, on a cylinder's box
+  Brush,     // a round brush: bristles round a hub, on a flat cylinder's box
+  Balloon,   // a shiny balloon with its knot, on a sphere's box
+  Awning,    // a striped awning with a scalloped edge, on a cube's box
+  Crown,     // a tree's crown of three round clumps, on a sphere's box
+  Sack,      // a tied rubbish sack, on a sphere's box
+  Can,       // a drinks can with rims and a label, on a cylinder's box
+  Bottle,    // a bottle with a neck and a cap, on a capsule's box
 };
 
 const char* PrimitiveTypeName(PrimitiveType type);
