@@ -463,6 +463,30 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
            with(Color::FromBytes(230, 60, 50)), false);
       unit(PrimitiveType::Cylinder, box({0, -0.3f, 0}, {1.04f, 0.22f, 1.04f}), white, false);
       break;
+    case MeshLook::Sofa:
+      // The back on the far side (+z), toward the houses, so the seat faces the camera.
+      unit(PrimitiveType::Cube, box({0, -0.25f, 0}, {0.8f, 0.5f, 1}), m);
+      unit(PrimitiveType::Cube, box({0, 0.1f, 0.35f}, {0.8f, 0.8f, 0.3f}), shade(0.85f), false);
+      for (float side : {-0.45f, 0.45f}) {
+        unit(PrimitiveType::Cube, box({side, -0.1f, 0}, {0.1f, 0.8f, 1}), shade(0.85f), false);
+      }
+      for (float side : {-0.2f, 0.2f}) {
+        unit(PrimitiveType::Cube, box({side, 0.05f, -0.12f}, {0.38f, 0.14f, 0.7f}), shade(1.15f),
+             false);
+      }
+      break;
+    case MeshLook::Telly:
+      unit(PrimitiveType::Cube, box({0, 0, 0}, {1, 1, 1}), m);
+      unit(PrimitiveType::Cube, box({-0.08f, 0.04f, -0.02f}, {0.72f, 0.74f, 1}),
+           with(Color::FromBytes(140, 190, 200)), false);
+      for (float lean : {-0.5f, 0.5f}) {
+        unit(PrimitiveType::Cube,
+             glm::translate(Matrix4(1), {0, 0.5f, 0.1f}) *
+                 glm::rotate(Matrix4(1), lean, Vector3(0, 0, 1)) *
+                 box({0, 0.35f, 0}, {0.03f, 0.7f, 0.04f}),
+             dark, false);
+      }
+      break;
     default:
       break;
   }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/SaveStore.h"
@@ -232,44 +233,23 @@ struct GarbageLook {
   Vector3 size;
   Color color;
   float tilt;  // degrees about the street's axis, for things that lie on their side
-  engine::MeshLook look = engine::MeshLook::Shape;
 };
 
 const GarbageLook& LookOf(int kind) {
   static const GarbageLook looks[kGarbageTypeCount] = {
       {"Paper", PrimitiveType::Sphere, {0.28f, 0.24f, 0.28f}, Color::FromBytes(250, 250, 245), 0},
-      {"Can",
-       PrimitiveType::Cylinder,
-       {0.16f, 0.13f, 0.16f},
-       Color::FromBytes(230, 40, 40),
-       90,
-       engine::MeshLook::Can},
-      {"Bottle",
-       PrimitiveType::Capsule,
-       {0.15f, 0.17f, 0.15f},
-       Color::FromBytes(60, 170, 80),
-       90,
-       engine::MeshLook::Bottle},
+      {"Can", PrimitiveType::Cylinder, {0.16f, 0.13f, 0.16f}, Color::FromBytes(230, 40, 40), 90},
+      {"Bottle", PrimitiveType::Capsule, {0.15f, 0.17f, 0.15f}, Color::FromBytes(60, 170, 80), 90},
       {"Peel", PrimitiveType::Capsule, {0.12f, 0.16f, 0.12f}, Color::FromBytes(255, 220, 40), 80},
       {"Carton", PrimitiveType::Cube, {0.3f, 0.3f, 0.3f}, Color::FromBytes(190, 140, 90), 0},
-      {"Bag",
-       PrimitiveType::Sphere,
-       {0.42f, 0.32f, 0.42f},
-       Color::FromBytes(40, 40, 48),
-       0,
-       engine::MeshLook::Sack},
+      {"Bag", PrimitiveType::Sphere, {0.42f, 0.32f, 0.42f}, Color::FromBytes(40, 40, 48), 0},
       {"Newspaper", PrimitiveType::Cube, {0.5f, 0.05f, 0.34f}, Color::FromBytes(200, 200, 205), 0},
       {"Cup", PrimitiveType::Cone, {0.22f, 0.3f, 0.22f}, Color::FromBytes(255, 255, 255), 0},
       {"Core", PrimitiveType::Sphere, {0.2f, 0.22f, 0.2f}, Color::FromBytes(170, 40, 50), 0},
       {"PizzaBox", PrimitiveType::Cube, {0.55f, 0.07f, 0.55f}, Color::FromBytes(240, 210, 150), 0},
       {"Tyre", PrimitiveType::Torus, {0.6f, 0.6f, 0.6f}, Color::FromBytes(30, 30, 34), 0},
       {"Crate", PrimitiveType::Cube, {0.45f, 0.4f, 0.45f}, Color::FromBytes(60, 120, 230), 0},
-      {"BinBag",
-       PrimitiveType::Sphere,
-       {0.6f, 0.5f, 0.6f},
-       Color::FromBytes(30, 90, 50),
-       0,
-       engine::MeshLook::Sack},
+      {"BinBag", PrimitiveType::Sphere, {0.6f, 0.5f, 0.6f}, Color::FromBytes(30, 90, 50), 0},
       {"Chair", PrimitiveType::Cube, {0.45f, 0.7f, 0.45f}, Color::FromBytes(150, 100, 60), 0},
       {"Cone", PrimitiveType::Cone, {0.4f, 0.7f, 0.4f}, Color::FromBytes(255, 120, 20), 0},
       {"Barrel", PrimitiveType::Cylinder, {0.5f, 0.35f, 0.5f}, Color::FromBytes(230, 110, 40), 0},
@@ -279,6 +259,17 @@ const GarbageLook& LookOf(int kind) {
       {"Wreck", PrimitiveType::Cube, {1.2f, 0.55f, 0.75f}, Color::FromBytes(160, 80, 50), 0},
   };
   return looks[kind];
+}
+
+// The few kinds the renderer draws as the thing itself rather than its plain shape.
+engine::MeshLook FigureOf(int kind) {
+  const std::string_view name = LookOf(kind).name;
+  if (name == "Can") return engine::MeshLook::Can;
+  if (name == "Bottle") return engine::MeshLook::Bottle;
+  if (name == "Bag" || name == "BinBag") return engine::MeshLook::Sack;
+  if (name == "Telly") return engine::MeshLook::Telly;
+  if (name == "Sofa") return engine::MeshLook::Sofa;
+  return engine::MeshLook::Shape;
 }
 
 // One piece of a block: its kind (its level is the kind's number), where it lies along the
@@ -515,7 +506,7 @@ void BuildPiece(Scene& s, GameObject& block, const PiecePlace& piece, int index)
   const Vector3 scale{look.size.x, tall ? look.size.y / 2 : look.size.y, look.size.z};
   GameObject& g = Shape(s, std::string("Garbage") + std::to_string(index) + "_" + look.name, block,
                         look.shape, At(piece.s, look.size.y / 2, piece.d), scale, look.color);
-  WithLook(g, look.look);
+  WithLook(g, FigureOf(piece.kind));
   if (look.tilt != 0) g.transform().SetLocalEulerAngles({0, 0, look.tilt});
   g.tag = CitysGarbageItem::kTag;
   auto* item = g.AddComponent<CitysGarbageItem>();

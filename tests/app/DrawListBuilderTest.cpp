@@ -321,3 +321,50 @@ TEST_F(DrawListBuilderTest, TheScenesMainCameraIsUsedWhenThereIsOne) {
 }
 
 }  // namespace
+
+// Each street look is the thing drawn in its few parts, all of them round its own box, whatever
+// the box's proportions; the game still sees one shape.
+TEST_F(DrawListBuilderTest, AStreetLookDrawsItsPartsInItsOwnBox) {
+  using L = engine::MeshLook;
+  struct Case {
+    L look;
+    PrimitiveType shape;
+    engine::Vector3 size;
+  };
+  const Case cases[] = {
+      {L::Roof, PrimitiveType::Cube, {3.2f, 0.24f, 0.65f}},
+      {L::Windows, PrimitiveType::Cube, {2.0f, 0.45f, 0.04f}},
+      {L::Door, PrimitiveType::Cube, {0.5f, 0.9f, 0.04f}},
+      {L::LampHead, PrimitiveType::Sphere, {0.32f, 0.32f, 0.32f}},
+      {L::Wheels, PrimitiveType::Cylinder, {0.6f, 0.6f, 0.6f}},
+      {L::Brush, PrimitiveType::Cylinder, {0.5f, 0.06f, 0.5f}},
+      {L::Balloon, PrimitiveType::Sphere, {0.55f, 0.65f, 0.55f}},
+      {L::Awning, PrimitiveType::Cube, {1.0f, 0.08f, 0.65f}},
+      {L::Crown, PrimitiveType::Sphere, {0.95f, 1.1f, 0.95f}},
+      {L::Sack, PrimitiveType::Sphere, {0.42f, 0.32f, 0.42f}},
+      {L::Can, PrimitiveType::Cylinder, {0.16f, 0.065f, 0.16f}},
+      {L::Bottle, PrimitiveType::Capsule, {0.15f, 0.085f, 0.15f}},
+      {L::Sofa, PrimitiveType::Cube, {1.0f, 0.5f, 0.55f}},
+      {L::Telly, PrimitiveType::Cube, {0.6f, 0.45f, 0.4f}},
+  };
+  const engine::Vector3 at{0, 0, 12};
+  for (const Case& c : cases) {
+    scene = std::make_unique<engine::Scene>();
+    engine::GameObject& o = Mesh("Part", at, c.shape);
+    o.transform().SetLocalScale(c.size);
+    o.GetComponent<MeshRenderer>()->look = c.look;
+    Build();
+    SCOPED_TRACE(static_cast<int>(c.look));
+    EXPECT_GE(list.stats.meshes, 2u) << "a look is more than its plain shape";
+    const float reach = glm::length(c.size) + 1;
+    for (const auto& pass : list.passes) {
+      for (const auto& perShape : pass) {
+        for (const app::MeshInstance& i : perShape) {
+          if (i.model[3].z < 100) {  // not the backdrop's sea
+            EXPECT_LT(glm::distance(engine::Vector3(i.model[3]), at), reach);
+          }
+        }
+      }
+    }
+  }
+}

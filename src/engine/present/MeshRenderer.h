@@ -38,6 +38,8 @@ enum class MeshLook : std::uint8_t {
   Sack,      // a tied rubbish sack, on a sphere's box
   Can,       // a drinks can with rims and a label, on a cylinder's box
   Bottle,    // a bottle with a neck and a cap, on a capsule's box
+  Sofa,      // a sofa with a back, arms and cushions, on a cube's box
+  Telly,     // an old television with its screen and aerial, on a cube's box
 };
 
 const char* PrimitiveTypeName(PrimitiveType type);
