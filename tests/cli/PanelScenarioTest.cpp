@@ -96,8 +96,8 @@ TEST(PanelScenario, PlaysTheLoopFromAFreshStartByTaps) {
   // The quit saved the leaving time; the hour away pays the 3600 s row's 1200 once.
   EXPECT_TRUE(r.Has("OfflineRewardDataTime=2026-03-02 10:00:00")) << r.out;
   EXPECT_TRUE(r.Has("@OfflineRewaedPopup/Card/Content/BasePirce=+1.20M"));
-  EXPECT_TRUE(r.Has("Coins=5275.4995 TempCoins=50000.4")) << r.out;
-  const std::string paid = "Coins=6475.4995 TempCoins=50000.4";
+  EXPECT_TRUE(r.Has("Coins=5275.1196 TempCoins=50000.4")) << r.out;
+  const std::string paid = "Coins=6475.1196 TempCoins=50000.4";
   ASSERT_NE(r.out.find(paid), std::string::npos) << r.out;
   EXPECT_EQ(r.out.substr(r.out.size() - 2 * (paid.size() + 1)), paid + "\n" + paid + "\n")
       << "the second tap on the closed popup pays nothing";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CityFixture.h"
@@ -150,5 +151,37 @@ TEST_F(StreetTest, ANewBlockShowsTheBoostsRunningAtItsMaking) {
   // Every group reads one shared order: the first block's signs follow the newest opening.
   EXPECT_EQ(Tools().ItemsTipsQueue.back(), CitysItemsTips::kMinuteTip);
 }
+
+// The street keeps coming however fast it runs and at any frame rate: the first block sits only
+// a sliver inside the spawn zone, and a street that moved it on before the contacts first saw it
+// never made a second block. Run with the boost on, the fastest the street goes for a speed.
+class FastStreetTest : public CityFixture,
+                       public ::testing::WithParamInterface<std::tuple<float, float>> {};
+
+TEST_P(FastStreetTest, BlocksKeepComing) {
+  const auto [queueCount, dt] = GetParam();
+  QueueData record = DataController::Instance().QueueDataList.at(1);
+  record.QueueCount = queueCount;
+  DataController::Instance().QueueDataList.Add(1, record);
+  Build();
+  Tools().AllCitySpeedOpen(fireworksType::white);
+  std::vector<std::string> made;
+  bool emptied = false;
+  while (scene->time().time < 30) {
+    scene->Tick(dt);
+    const auto& pool = Tools().CitysListPool;
+    emptied = emptied || pool.empty();
+    if (!pool.empty() && (made.empty() || pool.back()->name != made.back())) {
+      made.push_back(pool.back()->name);
+    }
+  }
+  EXPECT_FALSE(emptied) << "the street ran out of blocks";
+  // 30 s at QueueCount + 2.5 animation speed: at least 20 m of street at the slowest.
+  EXPECT_GE(made.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameRates, FastStreetTest,
+                         ::testing::Combine(::testing::Values(1.0f, 4.0f, 4.5f, 8.0f, 20.0f),
+                                            ::testing::Values(1.0f / 10, 1.0f / 60, 1.0f / 144)));
 
 }  // namespace
