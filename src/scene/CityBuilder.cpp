@@ -58,6 +58,7 @@
 #include "game/presentation/ParricleSystemUtils.h"
 #include "game/presentation/PlayPS.h"
 #include "game/presentation/Shake.h"
+#include "scene/SceneShapes.h"
 #include "scene/UiIcons.h"
 
 namespace scene {
@@ -303,26 +304,6 @@ std::vector<PiecePlace> PiecesOf(int blockDesign) {
 }
 
 // ---------------------------------------------------------------- small builders
-
-GameObject& Empty(Scene& s, const std::string& name, GameObject& parent, Vector3 at = {0, 0, 0}) {
-  GameObject& g = s.CreateObject(name, &parent.transform());
-  g.transform().SetLocalPosition(at);
-  return g;
-}
-
-GameObject& Shape(Scene& s, const std::string& name, GameObject& parent, PrimitiveType shape,
-                  Vector3 at, Vector3 size, Color color) {
-  GameObject& g = Empty(s, name, parent, at);
-  g.transform().SetLocalScale(size);
-  g.AddComponent<engine::MeshRenderer>(shape, color);
-  return g;
-}
-
-// What the renderer draws in a shape's box: the object stays one shape to the game.
-GameObject& WithLook(GameObject& g, engine::MeshLook look) {
-  g.GetComponent<engine::MeshRenderer>()->look = look;
-  return g;
-}
 
 engine::ParticleSystem& Effect(Scene& s, const std::string& name, GameObject& parent, Vector3 at,
                                Color color, float duration, bool loop, bool playOnAwake = false) {

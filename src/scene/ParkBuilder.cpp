@@ -36,6 +36,7 @@
 #include "game/waterpark/SendPayerEvents.h"
 #include "game/waterpark/WaterParkWordManager.h"
 #include "scene/EffectLooks.h"
+#include "scene/SceneShapes.h"
 
 namespace scene {
 namespace {
@@ -215,27 +216,6 @@ Vector3 FallSpot(const StageDesign& d) {
 
 // ---------------------------------------------------------------- small builders
 
-GameObject& Empty(Scene& s, const std::string& name, GameObject& parent, Vector3 at = {0, 0, 0}) {
-  GameObject& g = s.CreateObject(name, &parent.transform());
-  g.transform().SetLocalPosition(at);
-  return g;
-}
-
-// A primitive shape of `size` centred at `at`.
-GameObject& Shape(Scene& s, const std::string& name, GameObject& parent, PrimitiveType shape,
-                  Vector3 at, Vector3 size, Color color) {
-  GameObject& g = Empty(s, name, parent, at);
-  g.transform().SetLocalScale(size);
-  g.AddComponent<engine::MeshRenderer>(shape, color);
-  return g;
-}
-
-// What the renderer draws in the shape's box (the shape itself unless told otherwise).
-GameObject& SetLook(GameObject& g, engine::MeshLook look) {
-  g.GetComponent<engine::MeshRenderer>()->look = look;
-  return g;
-}
-
 // How the renderer shades a shape (lit unless told otherwise).
 GameObject& SetSurface(GameObject& g, engine::Surface surface) {
   g.GetComponent<engine::MeshRenderer>()->material.surface = surface;
@@ -408,9 +388,9 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
       Shape(s, "Pool", build, PrimitiveType::Cube, {1.5f, 0.12f, 6}, {8.2f, 0.3f, 5.2f}, kWater),
       engine::Surface::Water);
   // The tower and the ride's body.
-  SetLook(Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f},
-                d.color),
-          engine::MeshLook::Tower);
+  WithLook(Shape(s, "Tower", build, PrimitiveType::Cylinder, {0, 2.5f, 0.5f}, {1.6f, 2.5f, 1.6f},
+                 d.color),
+           engine::MeshLook::Tower);
   GameObject& frame = Empty(s, std::string("Frame") + d.rideName, build, kFrameAt);
   auto* frameAnim = frame.AddComponent<engine::Animator>();
   frameAnim->AddState({"cube", 0.5f, false, "", {}});
@@ -429,7 +409,7 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
       }
       if (d.ride == RideKind::Wheel && stage == ParkStage::kCount - 1) {
         // The big bowl spins above the pool.
-        SetLook(
+        WithLook(
             Shape(s, "Hub", frame, PrimitiveType::Cylinder, {0, 0, 0}, {4.5f, 1.6f, 4.5f}, d.color),
             engine::MeshLook::Bowl);
       } else {
@@ -443,7 +423,7 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
         // Each cabin is a seat: it starts the waiting rider as it sweeps past the entrance.
         GameObject& seat = Shape(s, "Cabin", a, PrimitiveType::Sphere, {0, -kSeatDrop, kArmLength},
                                  {1.2f, 1.0f, 1.2f}, d.color);
-        SetLook(seat, engine::MeshLook::Seat);
+        WithLook(seat, engine::MeshLook::Seat);
         seat.AddComponent<engine::SphereCollider>(0.5f);
         MakeRideMover(seat, RideStartOf(d.ride)->tag);
       }
@@ -452,9 +432,9 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
     case RideKind::Raft: {
       // The raft floats back and forth across the pool.
       GameObject& raft = Empty(s, "Raft", build, kRaftStart);
-      SetLook(Shape(s, "Deck", raft, PrimitiveType::Cube, {0, 0, 0}, {2.0f, 0.5f, 2.0f},
-                    Color::FromBytes(255, 170, 40)),
-              engine::MeshLook::Raft);
+      WithLook(Shape(s, "Deck", raft, PrimitiveType::Cube, {0, 0, 0}, {2.0f, 0.5f, 2.0f},
+                     Color::FromBytes(255, 170, 40)),
+               engine::MeshLook::Raft);
       raft.AddComponent<engine::BoxCollider>(Vector3(1.6f, 0.6f, 1.2f));
       MakeRideMover(raft, RideStartOf(d.ride)->tag);
       Shuttle(raft, {kRaftStart, {3, 0.35f, 5}, {0, 0.35f, 8}, {-2, 0.35f, 4}, kRaftStart}, 2.0f,
@@ -477,7 +457,7 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
     case RideKind::Slide:
       if (stage == 2) {
         // The spiral: a tube winding down round the tower into the pool.
-        SetLook(
+        WithLook(
             Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -1.2f, -2}, {5, 4.6f, 5}, d.color),
             engine::MeshLook::Spiral);
       } else {
@@ -485,7 +465,7 @@ void BuildRideLook(Scene& s, GameObject& build, const StageDesign& d, int stage,
         GameObject& chute = Shape(s, "Chute", frame, PrimitiveType::Cube, {0, -0.3f, 1.5f},
                                   {1.1f, 1.1f, 8.3f}, d.color);
         chute.transform().SetLocalEulerAngles({43, 0, 0});
-        SetLook(chute, engine::MeshLook::Tube);
+        WithLook(chute, engine::MeshLook::Tube);
       }
       break;
   }

@@ -13,6 +13,7 @@
 #include "engine/present/Sky.h"
 #include "game/panel/ScenesController.h"
 #include "game/presentation/ScenesManager.h"
+#include "scene/SceneShapes.h"
 #include "scene/WorldLooks.h"
 
 namespace scene {
@@ -51,19 +52,6 @@ constexpr float kSparkleLife = 0.8f;
 constexpr float kSparkleSpeed = 4;
 constexpr float kSparkleSize = 0.45f;
 constexpr int kSparkleCount = 40;
-
-GameObject& Empty(Scene& s, const std::string& name, GameObject& parent, Vector3 at) {
-  GameObject& g = s.CreateObject(name, &parent.transform());
-  g.transform().SetLocalPosition(at);
-  return g;
-}
-
-void Shape(Scene& s, const char* name, GameObject& parent, PrimitiveType shape, Vector3 at,
-           Vector3 size, Color color) {
-  GameObject& g = Empty(s, name, parent, at);
-  g.transform().SetLocalScale(size);
-  g.AddComponent<engine::MeshRenderer>(shape, color);
-}
 
 // One piece of scenery of the world's kind, `k` times its usual size.
 void Prop(Scene& s, GameObject& parent, const WorldLook& look, int index, Vector3 at, float k) {
