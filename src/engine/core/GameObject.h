@@ -84,6 +84,7 @@ class GameObject : public Object {
   // InstancePool); the instance's root owns the record.
   InstanceRecord* instance_ = nullptr;
   std::unique_ptr<InstanceRecord> ownedInstance_;
+  std::size_t sceneIndex_ = 0;  // its place in the scene's list of objects
 };
 
 namespace detail {
