@@ -204,6 +204,7 @@ void Scene::Destroy(GameObject* obj, float delay) {
   CollectSubtree(*obj, subtree);
   for (GameObject* o : subtree) {
     o->destroyRequested_ = true;
+    o->ComponentsChanged();
     for (auto& c : o->components_) {
       c->destroyRequested_ = true;
       c->CancelInvoke();
@@ -217,6 +218,7 @@ void Scene::Destroy(Component* c) {
   if (!c || c->destroyRequested_) return;
   InstancePool::NoteDestroy(*c);
   c->destroyRequested_ = true;
+  c->gameObject().ComponentsChanged();
   c->CancelInvoke();
   componentDestroyQueue_.push_back(c);
 }
@@ -285,6 +287,7 @@ void Scene::RunDestruction() {
     GameObject& o = c->gameObject();
     if (o.destroyRequested_) continue;  // goes with its object
     std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    o.ComponentsChanged();
   }
   for (GameObject* o : goneObjects) {
     if (Transform* p = o->transform().parent(); p && !p->gameObject().destroyRequested_) {
