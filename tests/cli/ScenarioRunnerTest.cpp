@@ -116,4 +116,39 @@ TEST(ScenarioRunner, ScriptsThatUsedToStopTheGameRun) {
   }
 }
 
+TEST(ScenarioRunner, ADeferredStartMeetsTheGameAsAnEagerOneDoes) {
+  using Start = cli::ScenarioRunner::GameStart;
+  // Lines that only print come first; what follows must see the game exactly as it is right
+  // after an eager start: its seed, its frame length, its start-up log, its commands.
+  for (const char* script : {
+           "echo one\n\n# a comment\necho \"two # three\"\nseed 7\nadvance 2\nstore dump\n",
+           "echo a\ndt 0.5\nadvance 1\nobjects\n",
+           "echo a\nlog\n",
+           "echo a\nrepeat 2\necho b\nend\ncoins\n",
+           "echo a\nfly away\n",
+           "echo a\necho \"unclosed\n",
+       }) {
+    const auto eager = testsupport::RunScenarioText(script);
+    const auto deferred = testsupport::RunScenarioText(script, "test.scn", Start::AtFirstGameLine);
+    EXPECT_EQ(deferred.code, eager.code) << script;
+    EXPECT_EQ(deferred.out, eager.out) << script;
+    EXPECT_EQ(deferred.err, eager.err) << script;
+  }
+}
+
+TEST(ScenarioRunner, AScriptThatOnlyPrintsNeverStartsTheGame) {
+  std::ostringstream out, err;
+  scene::SessionOptions o;
+  o.dataDir = testsupport::ShippedDataDir();
+  cli::ScenarioRunner runner(o, out, cli::ScenarioRunner::GameStart::AtFirstGameLine);
+  std::istringstream script("echo hi\n# nothing else\n\nrepeat 2\necho again\nend\n");
+  EXPECT_EQ(runner.Run(script, "echo.scn", err), 0) << err.str();
+  EXPECT_EQ(out.str(), "hi\nagain\nagain\n");
+  EXPECT_FALSE(runner.gameStarted());
+  std::istringstream more("coins\n");
+  EXPECT_EQ(runner.Run(more, "more.scn", err), 0) << err.str();
+  EXPECT_TRUE(runner.gameStarted());
+  EXPECT_EQ(out.str(), "hi\nagain\nagain\nCoins=0 TempCoins=0\n");
+}
+
 }  // namespace
