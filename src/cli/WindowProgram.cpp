@@ -25,7 +25,9 @@ FrontEndHooks WindowProgram::Hooks(std::filesystem::path program, std::vector<st
       std::move(program), std::move(args));
   FrontEndHooks hooks;
   hooks.load = [call]() -> std::string {
-    const auto& [path, args] = *call;
+    const auto& [program, args] = *call;
+    const std::filesystem::path path =
+        program.has_parent_path() ? program : BesideProgram(program.string());
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

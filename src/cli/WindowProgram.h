@@ -18,9 +18,10 @@ class WindowProgram {
   // `file` in the folder of the running program (where the build puts the window program).
   static std::filesystem::path BesideProgram(const std::string& file);
 
-  // Hooks whose `load` replaces this process with `program`, called with `args` (the whole
-  // command line, the program's own name first, as main() got it). It returns only when the
-  // window program cannot be run, with what to do about it; the other hooks are never reached.
+  // Hooks whose `load` replaces this process with `program` (a file name: beside this
+  // program), called with `args` (the whole command line, the program's own name first, as
+  // main() got it). It returns only when the window program cannot be run, with what to do
+  // about it; the other hooks are never reached.
   static FrontEndHooks Hooks(std::filesystem::path program, std::vector<std::string> args);
 };
 

@@ -18,6 +18,14 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
+  // `tycoon run FILE`, the call that scripts and tools make over and over, sets up the run
+  // command alone rather than every command's options; help and wrong calls are answered by
+  // the whole command line below, as any other call.
+  if (args.size() > 1 && args[1] == "run") {
+    cli::CommandLine runOnly;
+    cli::AddRunCommand(runOnly);
+    if (auto rc = runOnly.MainIfClean(args, std::cin, std::cout, std::cerr)) return *rc;
+  }
   cli::CommandLine commandLine;
   cli::AddRunCommand(commandLine);
   cli::AddSaveCommands(commandLine);
@@ -33,7 +41,7 @@ int main(int argc, char** argv) {
   hooks.screenshot = &app::FrontEnd::Screenshot;
   hooks.frameBench = &app::FrontEnd::FrameBench;
 #elif defined(TYCOON_WINDOW_PROGRAM)
-  hooks = cli::WindowProgram::Hooks(cli::WindowProgram::BesideProgram(TYCOON_WINDOW_PROGRAM), args);
+  hooks = cli::WindowProgram::Hooks(TYCOON_WINDOW_PROGRAM, args);
 #endif
   // --- end desktop front end ---
   cli::AddFrontEndCommands(commandLine, std::move(hooks));
