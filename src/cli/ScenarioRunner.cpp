@@ -122,11 +122,15 @@ void ScenarioRunner::StartSession() {
 
 scene::GameSession& ScenarioRunner::session() {
   if (!session_) {
+    // Its options went to the session that failed.
+    if (startFailed_) throw std::logic_error("ScenarioRunner: the game failed to start");
     try {
       StartSession();
     } catch (...) {
-      startFailure_ = std::current_exception();
-      throw StartFailed{};
+      // Gone as it would be with an eager runner whose constructor failed.
+      session_.reset();
+      startFailed_ = true;
+      throw;
     }
   }
   return *session_;
@@ -181,12 +185,11 @@ int ScenarioRunner::Run(std::istream& in, const std::string& sourceName, std::os
       line_ = block[open.back()].number;
       Fail("this repeat has no end");
     }
-  } catch (const StartFailed&) {
-    std::rethrow_exception(startFailure_);
   } catch (const ScenarioError& e) {
     err << sourceName << ":" << line_ << ": " << e.what() << "\n";
     return 1;
   } catch (const std::exception& e) {
+    if (startFailed_) throw;  // not this line's fault: the game did not start
     // The game itself failed (a missing table record, a broken scene): say where.
     err << sourceName << ":" << line_ << ": the game stopped: " << e.what() << "\n";
     return 1;

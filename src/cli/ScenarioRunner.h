@@ -14,7 +14,6 @@
 // starts from the same state at the same point of the script.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -43,8 +42,7 @@ class ScenarioRunner {
 
   // Runs every line; returns 0, or 1 after printing "NAME:LINE: message" to `err`. A game
   // that fails to start at its first line throws what it failed with, as the constructor
-  // of an eager runner would.
-
+  // of an eager runner would (the runner is then done with).
   int Run(std::istream& in, const std::string& sourceName, std::ostream& err);
   // One line (without the line-number bookkeeping); throws ScenarioError.
   void Execute(const std::string& line);
@@ -92,8 +90,6 @@ class ScenarioRunner {
     long long repeats;  // for a `repeat N` line
     std::size_t end;    // for a `repeat N` line: the index of its `end`
   };
-  // A deferred start failed: the run ends with what the start threw.
-  struct StartFailed {};
   // The commands of a running game (registered as its session is built).
   void Register();
   // Builds the session and starts the game with its start-up frame (the constructor's work of
@@ -110,8 +106,8 @@ class ScenarioRunner {
 
   std::ostream& out_;
   std::unique_ptr<scene::GameSession> session_;
-  scene::SessionOptions options_;    // for a session still to start
-  std::exception_ptr startFailure_;  // what a deferred start threw
+  scene::SessionOptions options_;  // for a session still to start
+  bool startFailed_ = false;       // a deferred start threw: the run ends with what it threw
   std::map<std::string, Handler> commands_;
   float dt_ = 1.0f / 60;
   double owedTime_ = 0;  // game time asked for but not yet run (less than a frame)
