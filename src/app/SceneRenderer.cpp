@@ -340,9 +340,9 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   shadowLookup_ = bias * light;
 
   glViewport(0, 0, width, height);
-  glClearColor(haze_.x, haze_.y, haze_.z, 1);
+  // Only the depth: every pixel gets a mesh or the sky, which fills what the meshes leave.
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
 

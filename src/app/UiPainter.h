@@ -38,9 +38,12 @@ class UiPainter {
 
   // A rounded box over the quad ll-ul-ur-lr, its corners `radius` units of the quad's own
   // space (ppu: quad units per axis unit) round, in nine slices.
+  // `hole` (x0, y0, x1, y1 in the box's own units), if given, is left out: the part that an
+  // opaque box drawn next covers anyway, so the software renderer does not blend it twice.
   static void RoundedBox(SpriteBuffer& out, const FontAtlas& font, const engine::Vector3& origin,
                          const engine::Vector3& axisX, const engine::Vector3& axisY, float width,
-                         float height, float radius, const engine::Color& color);
+                         float height, float radius, const engine::Color& color,
+                         const engine::Vector4* hole = nullptr);
 
  private:
   void PaintImage(const engine::Image& image, SpriteBuffer& out);
