@@ -307,8 +307,11 @@ void SceneRenderer::DrawSky(const ViewCamera& camera, const engine::Color& sky) 
   glUniform3f(skyZenith_, sky.r * 0.72f, sky.g * 0.82f, std::min(1.0f, sky.b * 1.02f));
   glUniform3f(skyHaze_, haze_.x, haze_.y, haze_.z);
   glDepthMask(GL_FALSE);
+  // Its two triangles wind both ways round; neither may be culled.
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   ++skyCalls_;
 }
