@@ -18,7 +18,8 @@ namespace app {
 
 class SpriteRenderer {
  public:
-  enum Stream { kWorld = 0, kLabels = 1, kUi = 2, kOverlay = 3, kStreamCount = 4 };
+  // kCover: screen rects drawn into the depth buffer only (see SceneRenderer).
+  enum Stream { kWorld = 0, kLabels = 1, kUi = 2, kOverlay = 3, kCover = 4, kStreamCount = 5 };
 
   // Needs a current GL context; uploads the atlas.
   explicit SpriteRenderer(const FontAtlas& atlas);

@@ -128,11 +128,12 @@ int UiPainter::Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& w
   auto* ui = scene.FindSystem<engine::UISystem>();
   if (!ui) return 0;
   int count = 0;
+  cover_.clear();
   ui->ForEachGraphic([&](engine::Graphic& g) {
     const engine::Canvas* root = RootCanvas(g.gameObject());
     SpriteBuffer& out = root && root->renderMode == engine::RenderMode::WorldSpace ? world : screen;
     if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
-      PaintImage(*image, out);
+      PaintImage(*image, out, &out == &screen);
       ++count;
     } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
       PaintText(*text, out);
@@ -187,7 +188,7 @@ void UiPainter::RoundedBox(SpriteBuffer& out, const FontAtlas& font, const Vecto
   }
 }
 
-void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
+void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out, bool onScreen) {
   Frame f;
   if (!FrameOf(image, f)) return;
   Color color = image.drawColor();
@@ -198,6 +199,15 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
   const float radius = RadiusOf(look, f.width, f.height);
 
   float x0 = 0, y0 = 0, x1 = f.width, y1 = f.height;
+  // A face of the screen list, upright and opaque, covers its part [ax, bx] x [ay, by] of the
+  // rect (less a margin) for whatever lies under it.
+  const bool upright =
+      std::abs(f.axisX.y) < 1e-4f && std::abs(f.axisY.x) < 1e-4f && f.axisX.x > 0 && f.axisY.y > 0;
+  auto covers = [&](float ax, float ay, float bx, float by) {
+    if (!onScreen || !upright || color.a < 0.999f || bx <= ax || by <= ay) return;
+    const Vector3 a = f.At(ax, ay), b = f.At(bx, by);
+    cover_.emplace_back(a.x, a.y, b.x, b.y);
+  };
   if (image.type == engine::Image::Type::Filled) {
     const float fill = image.fillAmount();
     if (fill <= 0) return;
@@ -290,6 +300,7 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
                  Darker(color, 0.68f), opaque ? &hole : nullptr);
     }
     RoundedBox(out, font_, f.At(x0, y0), f.axisX, f.axisY, w, h, radius, color);
+    if (opaque) covers(x0 + inset, y0 + inset, x1 - inset, y1 - inset);
     if (raised) {
       // The gloss: a lighter band over the upper half, inset from the edge.
       const float inset = std::min(w, h) * 0.08f;
@@ -299,6 +310,7 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
     }
   } else {
     out.Quad(f.At(x0, y0), f.At(x0, y1), f.At(x1, y1), f.At(x1, y0), font_.white(), color);
+    covers(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
   }
 }
 

@@ -227,3 +227,22 @@ TEST(SpriteRunsTest, OverlapsKeepTheirOrderTheRestGroupsByKind) {
     EXPECT_EQ(runs.vertices()[i].r, list.vertices()[i].r);
   }
 }
+
+// An opaque face tells the renderer what it hides, inside its rounded edge; a see-through one
+// hides nothing.
+TEST_F(UiPainterTest, OpaqueFacesReportTheScreenTheyCover) {
+  auto* button = Box(100, 50, 200, 80).AddComponent<engine::Image>();
+  button->sprite = "button";
+  button->color = {0.2f, 0.5f, 1, 1};
+  auto* glass = Box(400, 50, 200, 80).AddComponent<engine::Image>();
+  glass->sprite = "card";
+  glass->color = {1, 1, 1, 0.85f};
+  Paint();
+  ASSERT_EQ(painter.cover().size(), 1u);
+  const engine::Vector4 r = painter.cover()[0];
+  EXPECT_GT(r.x, 100);
+  EXPECT_GT(r.y, 50);
+  EXPECT_LT(r.z, 300);
+  EXPECT_LT(r.w, 130);
+  EXPECT_GT((r.z - r.x) * (r.w - r.y), 0.5f * 200 * 80) << "most of the face";
+}
