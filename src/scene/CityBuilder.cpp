@@ -134,6 +134,8 @@ constexpr int kBlockDesigns = 3;  // block templates per world
 const Vector3 kLabelOffset{0, 2.6f, 0};
 constexpr float kLabelRise = 1.6f;
 constexpr float kLabelLife = 1.0f;
+constexpr float kLabelLaneStep = 2.6f;  // a label's width: lanes side by side do not touch
+constexpr float kLabelGap = 0.9f;       // a label's height: one rises clear of the next
 constexpr int kLabelFontSize = 32;
 constexpr float kLabelCharacterSize = 0.2f;
 const Color kLabelColor = Color::FromBytes(255, 226, 70);
@@ -378,6 +380,8 @@ const engine::Template& NumberTemplate(engine::TemplateLibrary& lib) {
     auto* label = root.AddComponent<PayoutLabel>();
     label->rise = {0, kLabelRise, 0};
     label->riseTime = kLabelLife;
+    label->laneStep = kLabelLaneStep;
+    label->gap = kLabelGap;
     // The first child takes the amount; it is the label's dark shadow, drawn first, and the
     // bright face over it copies it.
     for (int layer = 0; layer < 2; ++layer) {

@@ -82,8 +82,7 @@ constexpr Vector2 kLvUpSize{240, 110};
 const Color kLvUpColor = Color::FromBytes(255, 205, 40);
 constexpr int kLvUpFontSize = 34;
 constexpr float kHighlightOutset = 10;
-constexpr float kHighlightThickness = 8;
-const Color kHighlightColor = Color::FromBytes(255, 255, 210);
+const Color kHighlightColor{1.0f, 1.0f, 0.85f, 0.35f};
 constexpr float kRow2Y = -150;
 constexpr Vector2 kCoinsSlotSize{500, 80};
 constexpr Vector2 kWorldCaptionSize{400, 70};
@@ -369,27 +368,11 @@ void LevelUpButton(Scene& s, GameObject& bar, MainPanel& panel) {
   // The caption leaves the icon its room on the left.
   obj.transform().GetChild(0)->gameObject().GetComponent<engine::RectTransform>()->SetOffsetMin(
       {50, 0});
-  // Child 1: the highlight, a bright frame round the button.
+  // Child 1: the highlight, a soft glow over the button in the button's own rounded shape,
+  // a little larger than it so that its rim shows round the edge.
   GameObject& highlight = Node(s, obj, "Highlight");
   Fill(highlight, -kHighlightOutset);
-  struct Edge {
-    const char* name;
-    Vector2 anchorMin, anchorMax;
-    bool horizontal;
-  };
-  const Edge edges[] = {{"Top", {0, 1}, {1, 1}, true},
-                        {"Bottom", {0, 0}, {1, 0}, true},
-                        {"Left", {0, 0}, {0, 1}, false},
-                        {"Right", {1, 0}, {1, 1}, false}};
-  for (const Edge& e : edges) {
-    GameObject& side = Node(s, highlight, e.name);
-    auto* rt = side.AddComponent<engine::RectTransform>();
-    rt->SetAnchors(e.anchorMin, e.anchorMax);
-    rt->SetSizeDelta(e.horizontal ? Vector2{0, kHighlightThickness}
-                                  : Vector2{kHighlightThickness, 0});
-    rt->SetAnchoredPosition({0, 0});
-    Picture(side, kHighlightColor).raycastTarget = false;
-  }
+  Picture(highlight, kHighlightColor, kToyButton).raycastTarget = false;
   highlight.SetActive(false);
   button.interactable = false;
 

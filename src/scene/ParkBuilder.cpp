@@ -312,9 +312,12 @@ const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage)
         splash.main.maxParticles = 90;
         SoundWithEffect(splash.gameObject(), splash, clips::kSplash, 0.7f);
         behaviour->particleSystem = &splash;
+        // The speed trail is built switched off: a visitor made at the spawn point would
+        // otherwise puff it there for the frame before it starts and switches it off itself.
         GameObject& speed = Empty(s, "PlayerSpeedSystem", player);
         Effect(s, "Trail", speed, {0, 0.5f, -0.3f}, Color::FromBytes(255, 255, 255), 1,
                Repeat::Loop, Starts::AtOnce);
+        speed.SetActive(false);
         behaviour->PlayerSpeedSystem = &speed;
         behaviour->QueuePlayerInSystem = &Effect(
             s, "Reveal", player, {0, 1.0f, 0}, Color::FromBytes(255, 240, 120), 0.6f, Repeat::Once);
