@@ -132,10 +132,12 @@ constexpr int kBlockDesigns = 3;  // block templates per world
 
 // The payout label: over the vehicle, rising for a second.
 const Vector3 kLabelOffset{0, 2.6f, 0};
-constexpr float kLabelRise = 1.6f;
+// Up and back toward the houses: the camera looks steeply down on the street, where a rise
+// straight up hardly moves a label on the screen.
+const Vector3 kLabelRise{0, 1.2f, 2.0f};
 constexpr float kLabelLife = 1.0f;
 constexpr float kLabelLaneStep = 2.6f;  // a label's width: lanes side by side do not touch
-constexpr float kLabelGap = 0.9f;       // a label's height: one rises clear of the next
+constexpr float kLabelGap = 1.0f;       // a label's height on the screen: one clears the next
 constexpr int kLabelFontSize = 32;
 constexpr float kLabelCharacterSize = 0.2f;
 const Color kLabelColor = Color::FromBytes(255, 226, 70);
@@ -378,7 +380,7 @@ const engine::Template& NumberTemplate(engine::TemplateLibrary& lib) {
     animator->AddState({"Number", kLabelLife, false, "", {{kLabelLife, "DestroyEvents"}}});
     root.AddComponent<AnimationEventsUtils>();
     auto* label = root.AddComponent<PayoutLabel>();
-    label->rise = {0, kLabelRise, 0};
+    label->rise = kLabelRise;
     label->riseTime = kLabelLife;
     label->laneStep = kLabelLaneStep;
     label->gap = kLabelGap;
