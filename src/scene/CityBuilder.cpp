@@ -274,6 +274,13 @@ engine::MeshLook FigureOf(int kind) {
   if (name == "Bag" || name == "BinBag") return engine::MeshLook::Sack;
   if (name == "Telly") return engine::MeshLook::Telly;
   if (name == "Sofa") return engine::MeshLook::Sofa;
+  if (name == "Chair") return engine::MeshLook::Chair;
+  if (name == "Fridge") return engine::MeshLook::Fridge;
+  if (name == "Crate") return engine::MeshLook::Crate;
+  if (name == "Wreck") return engine::MeshLook::Wreck;
+  if (name == "Carton") return engine::MeshLook::Carton;
+  if (name == "Barrel") return engine::MeshLook::Barrel;
+  if (name == "PizzaBox") return engine::MeshLook::PizzaBox;
   return engine::MeshLook::Shape;
 }
 
@@ -402,12 +409,17 @@ const engine::Template& NumberTemplate(engine::TemplateLibrary& lib) {
   return lib.Add(CitysCleaner::kNumberLabelPath, std::move(tmpl));
 }
 
+// How a house is roofed: a ridge along the street, a gable facing it, or flat with a parapet.
+enum class RoofStyle { Ridge, Gable, Flat };
+
 // The street's moving parts for one block design of a world.
 struct BlockDesign {
-  // Facades along the block: start, width, height, colour index.
+  // Facades along the block: start, width, height, colour index, roof. The width is the
+  // house's lot; the house stands in it with an alley on either side.
   struct Facade {
     float s, width, height;
     int color;
+    RoofStyle roof;
   };
   std::vector<Facade> facades;
   float figureS;  // where the figure at the kerb stands
@@ -415,22 +427,35 @@ struct BlockDesign {
 };
 
 const BlockDesign& DesignOf(int design) {
+  using R = RoofStyle;
   static const BlockDesign designs[3] = {
-      {{{-6.3f, 3.6f, 2.4f, 0}, {-2.4f, 3.0f, 2.0f, 1}, {1.0f, 4.4f, 2.8f, 2}},
+      {{{-6.3f, 3.6f, 2.4f, 0, R::Ridge}, {-2.4f, 3.0f, 2.0f, 1, R::Gable},
+        {1.0f, 4.4f, 2.8f, 2, R::Flat}},
        1.5f,
        {-4.0f, 2.5f}},
-      {{{-6.0f, 4.2f, 2.2f, 3}, {-1.2f, 2.8f, 2.9f, 0}, {2.2f, 3.8f, 2.1f, 1}},
+      {{{-6.0f, 4.2f, 2.2f, 3, R::Flat}, {-1.2f, 2.8f, 2.9f, 0, R::Gable},
+        {2.2f, 3.8f, 2.1f, 1, R::Ridge}},
        -2.8f,
        {-5.5f, 1.0f}},
-      {{{-6.4f, 2.9f, 2.7f, 2},
-        {-3.0f, 3.4f, 2.1f, 3},
-        {1.0f, 2.6f, 2.5f, 0},
-        {4.0f, 2.2f, 2.0f, 1}},
+      {{{-6.4f, 2.9f, 2.7f, 2, R::Gable},
+        {-3.0f, 3.4f, 2.1f, 3, R::Ridge},
+        {1.0f, 2.6f, 2.5f, 0, R::Flat},
+        {4.0f, 2.2f, 2.0f, 1, R::Gable}},
        -0.3f,
        {-3.2f, 3.6f}},
   };
   return designs[design];
 }
+
+// A flat roof is its house's colour, greyed.
+const Color kFlatRoofGrey = Color::FromBytes(120, 120, 126);
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// The alley between two houses, and how far a roof reaches past its walls.
+constexpr float kAlley = 0.6f;
+constexpr float kEaves = 0.1f;
 
 void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, const Palette& p,
                  int index) {
@@ -442,21 +467,41 @@ void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, cons
   house.AddComponent<engine::BoxCollider>(Vector3(f.width, f.height, depth),
                                           Vector3(0, f.height / 2, 0));
   const Color wall = p.facades[f.color % 4];
-  Shape(s, "Wall", house, PrimitiveType::Cube, {0, f.height / 2, 0}, {f.width, f.height, depth},
+  const float width = f.width - kAlley;
+  Shape(s, "Wall", house, PrimitiveType::Cube, {0, f.height / 2, 0}, {width, f.height, depth},
         wall);
-  WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
-                 {f.width + 0.2f, 0.24f, depth + 0.25f}, p.roofs[index % 2]),
-           engine::MeshLook::Roof);
+  const Color tiles = p.roofs[(index + f.color) % 2];
+  switch (f.roof) {
+    case RoofStyle::Ridge:
+      WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
+                     {width + 2 * kEaves, 0.24f, depth + 0.25f}, tiles),
+               engine::MeshLook::Roof);
+      break;
+    case RoofStyle::Gable: {
+      // The same roof turned to face the street: its ridge runs from the street back.
+      GameObject& roof = WithLook(Shape(s, "Roof", house, PrimitiveType::Cube,
+                                        {0, f.height + 0.12f, 0},
+                                        {depth + 0.25f, 0.24f, width + 2 * kEaves}, tiles),
+                                  engine::MeshLook::Roof);
+      roof.transform().SetLocalEulerAngles({0, 90, 0});
+      break;
+    }
+    case RoofStyle::Flat:
+      WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.06f, 0},
+                     {width + kEaves, 0.12f, depth + 0.1f},
+                     Mix(wall, kFlatRoofGrey, 0.55f)),
+               engine::MeshLook::FlatRoof);
+      break;
+  }
   // Door and windows on the street side, toward the camera.
   const float front = -(depth / 2 + 0.01f);
-  WithLook(Shape(s, "Door", house, PrimitiveType::Cube, {-f.width * 0.25f, 0.45f, front},
+  WithLook(Shape(s, "Door", house, PrimitiveType::Cube, {-width * 0.25f, 0.45f, front},
                  {0.5f, 0.9f, 0.04f}, Color::FromBytes(110, 70, 50)),
            engine::MeshLook::Door);
   // One band of windows across the upper floor.
-  WithLook(
-      Shape(s, "Windows", house, PrimitiveType::Cube, {f.width * 0.1f, f.height * 0.68f, front},
-            {f.width * 0.6f, 0.45f, 0.04f}, Color::FromBytes(90, 150, 210)),
-      engine::MeshLook::Windows);
+  WithLook(Shape(s, "Windows", house, PrimitiveType::Cube, {width * 0.1f, f.height * 0.68f, front},
+                 {width * 0.6f, 0.45f, 0.04f}, Color::FromBytes(90, 150, 210)),
+           engine::MeshLook::Windows);
 }
 
 void BuildTips(Scene& s, GameObject& block, Citys& citys) {
