@@ -592,6 +592,26 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
       unit(PrimitiveType::Cylinder, box({0, 0.54f, 0}, {0.35f, 0.03f, 0.35f}),
            with(Color::FromBytes(250, 240, 220)), false);
       break;
+    case MeshLook::TramCar: {
+      // The body with a white band of windows down each side, a pale roof with its pole, a
+      // dark skirt over the wheels and a lamp at each end.
+      unit(PrimitiveType::Cube, box({0, -0.05f, 0}, {1, 0.7f, 1}), m);
+      unit(PrimitiveType::Cube, box({0, 0.28f, 0}, {1.01f, 0.3f, 0.96f}), white);
+      const engine::Material glass = with(Color::FromBytes(70, 110, 150));
+      for (int i = 0; i < 4; ++i) {
+        const float z = -0.36f + 0.24f * static_cast<float>(i);
+        unit(PrimitiveType::Cube, box({0, 0.28f, z}, {1.02f, 0.22f, 0.17f}), glass, false);
+      }
+      unit(PrimitiveType::Cube, box({0, 0.47f, 0}, {0.9f, 0.08f, 1.02f}), shade(1.15f));
+      unit(PrimitiveType::Cube, box({0, 0.62f, 0}, {0.06f, 0.25f, 0.06f}), dark, false);
+      unit(PrimitiveType::Cube, box({0, -0.45f, 0}, {0.92f, 0.1f, 0.9f}), dark, false);
+      engine::Material lamp = with(Color::FromBytes(255, 250, 200));
+      lamp.surface = engine::Surface::Unlit;
+      for (float end : {-0.505f, 0.505f}) {
+        unit(PrimitiveType::Cube, box({0, -0.05f, end}, {0.3f, 0.1f, 0.01f}), lamp, false);
+      }
+      break;
+    }
     default:
       break;
   }
@@ -715,6 +735,7 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
   }
   const bool smoke = m.style == engine::ParticleStyle::Smoke;
   const bool firework = m.style == engine::ParticleStyle::Firework;
+  const bool splash = m.style == engine::ParticleStyle::Splash;
 
   const int count = std::clamp(m.maxParticles, 0, kMaxParticlesShown);
   const float life = std::max(0.05f, m.startLifetime);
@@ -753,6 +774,8 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
       float travel = smoke ? speed * age * 0.5f : speed * (1 - std::exp(-2.5f * age)) / 2.5f;
       Vector3 p = origin + dir * travel * scale;
       if (firework) p.y -= 1.5f * age * age * scale;
+      // Water drops fall back as water does.
+      if (splash) p.y -= 4.9f * age * age * scale;
       float size = m.startSize * scale * (smoke ? 0.6f + 1.2f * k : 1 - 0.6f * k);
       Color c = Mul(m.startColor, tint);
       if (firework) {

@@ -310,6 +310,7 @@ const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage)
         splash.main.startSpeed = 7;
         splash.main.startLifetime = 1.1f;
         splash.main.maxParticles = 90;
+        splash.main.style = engine::ParticleStyle::Splash;
         SoundWithEffect(splash.gameObject(), splash, clips::kSplash, 0.7f);
         behaviour->particleSystem = &splash;
         // The speed trail is built switched off: a visitor made at the spawn point would
@@ -517,9 +518,19 @@ SendPayerEvents* BuildZones(Scene& s, GameObject& zones, const StageDesign& d, i
   auto* events = start.AddComponent<SendPayerEvents>();
   events->lvWaterPark = static_cast<LvWaterPark>(stage);
   events->Tags = rideStart->tag;
-  events->particleSystem = {
+  // Every seat that swings through the zone plays its splash: a few drops shaken off it that
+  // fall at once, not a cloud left hanging at the entrance.
+  engine::ParticleSystem* drops[2] = {
       &Effect(s, "Spray", start, {0, 0, 0}, Color::FromBytes(180, 230, 255), 0.5f, Repeat::Once),
       &Effect(s, "Splash", start, {0, 0, 0}, Color::FromBytes(200, 240, 255), 0.8f, Repeat::Once)};
+  for (engine::ParticleSystem* fx : drops) {
+    fx->main.style = engine::ParticleStyle::Splash;
+    fx->main.maxParticles = 10;
+    fx->main.startSpeed = 2.2f;
+    fx->main.startSize = 0.16f;
+    fx->main.startLifetime = 0.5f;
+  }
+  events->particleSystem = {drops[0], drops[1]};
   return events;
 }
 
@@ -597,8 +608,9 @@ void BuildTram(Scene& s, GameObject& park) {
   GameObject& plaza = Empty(s, "TramLoop", park, {-56, kGroundY, 80});
   GameObject& tram = Empty(s, "Tram", plaza);
   tram.tag = "Car";
-  Shape(s, "Car", tram, PrimitiveType::Cube, {0, 0.7f, 0}, {1.4f, 1.2f, 2.6f},
-        Color::FromBytes(255, 230, 60));
+  WithLook(Shape(s, "Car", tram, PrimitiveType::Cube, {0, 0.7f, 0}, {1.4f, 1.2f, 2.6f},
+                 Color::FromBytes(255, 200, 40)),
+           engine::MeshLook::TramCar);
   tram.AddComponent<engine::BoxCollider>(Vector3(1.4f, 1.2f, 2.6f), Vector3(0, 0.7f, 0));
   tram.AddComponent<engine::Rigidbody>()->isKinematic = true;
   auto& loop = WalkPath(tram, {{-6, 0, 0}, {0, 0, -3}, {6, 0, 0}, {0, 0, 3}});

@@ -354,6 +354,7 @@ TEST_F(DrawListBuilderTest, AStreetLookDrawsItsPartsInItsOwnBox) {
       {L::Carton, PrimitiveType::Cube, {0.3f, 0.3f, 0.3f}},
       {L::Barrel, PrimitiveType::Cylinder, {0.5f, 0.35f, 0.5f}},
       {L::PizzaBox, PrimitiveType::Cube, {0.55f, 0.07f, 0.55f}},
+      {L::TramCar, PrimitiveType::Cube, {1.4f, 1.2f, 2.6f}},
   };
   const engine::Vector3 at{0, 0, 12};
   for (const Case& c : cases) {

@@ -48,6 +48,7 @@ enum class MeshLook : std::uint8_t {
   Carton,    // a cardboard box with its flaps open and a strip of tape, on a cube's box
   Barrel,    // an oil drum with its ribs and lid, on a cylinder's box
   PizzaBox,  // a flat pizza box with its printed lid, on a cube's box
+  TramCar,   // a little tram along the box's z: windows down both sides, a roof, lamps, wheels
 };
 
 const char* PrimitiveTypeName(PrimitiveType type);
