@@ -59,6 +59,7 @@
 #include "game/presentation/PlayPS.h"
 #include "game/presentation/Shake.h"
 #include "scene/SceneShapes.h"
+#include "scene/WorldLooks.h"
 #include "scene/UiIcons.h"
 
 namespace scene {
@@ -178,7 +179,9 @@ const Color kAsphalt = Color::FromBytes(78, 82, 92);
 const Color kKerbColor = Color::FromBytes(225, 225, 215);
 const Color kLaneMark = Color::FromBytes(250, 250, 240);
 const Color kTunnelStone = Color::FromBytes(170, 165, 160);
-const Color kHillGrass = Color::FromBytes(98, 178, 78);
+// A tunnel's hill is its world's ground, a little darker than the land round it.
+const Color kHillShade = Color::FromBytes(60, 70, 50);
+constexpr float kHillShadeShare = 0.2f;
 const Color kTunnelMouth = Color::FromBytes(28, 26, 30);
 const Color kLampPost = Color::FromBytes(70, 74, 84);
 const Color kLampLight = Color::FromBytes(255, 240, 170);
@@ -801,7 +804,7 @@ void BuildStand(Scene& s, GameObject& city, VenueUpLvManager& venues, CitysObjTo
 
 // ---------------------------------------------------------------- the static set
 
-void BuildSet(Scene& s, GameObject& city, const Palette& p) {
+void BuildSet(Scene& s, GameObject& city, const Palette& p, Color hill) {
   GameObject& set = Empty(s, "Set", city);
   const float length = kStreetEast - kStreetWest;
   const float midX = (kStreetEast + kStreetWest) / 2;
@@ -817,11 +820,11 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p) {
     const bool west = t == 0;
     GameObject& tunnel = Empty(s, west ? "WestTunnel" : "EastTunnel", set,
                                Local(west ? kWestTunnelX : kEastTunnelX, 0, 0.6f));
-    // A grassy hill with a stone portal where the road goes in.
+    // A hill of the world's own ground with a stone portal where the road goes in.
     Shape(s, "Hill", tunnel, PrimitiveType::Cube, {0, kTunnelHeight / 2, 0},
-          {kTunnelLength, kTunnelHeight, 7.6f}, kHillGrass);
+          {kTunnelLength, kTunnelHeight, 7.6f}, hill);
     Shape(s, "Crest", tunnel, PrimitiveType::Sphere, {0, kTunnelHeight, 0},
-          {kTunnelLength * 0.9f, 2.2f, 6.8f}, kHillGrass);
+          {kTunnelLength * 0.9f, 2.2f, 6.8f}, hill);
     const float mouth = (west ? 1 : -1) * (kTunnelLength / 2 + 0.05f);
     Shape(s, "Portal", tunnel, PrimitiveType::Cube, {mouth, 1.7f, -0.6f}, {0.1f, 3.4f, 4.2f},
           kTunnelStone);
@@ -884,7 +887,7 @@ void BuildWorld(GameObject& city, int world, const std::vector<const engine::Tem
   conveyor->vehicles = shared.shown;
   conveyor->metresPerAnimSpeed = kStreetMetresPerAnimSpeed;
 
-  BuildSet(s, city, p);
+  BuildSet(s, city, p, Mix(scene::LookOf(type).ground, kHillShade, kHillShadeShare));
   Zone(s, Citys::kSpawnZoneTag, city, kRootX + kSpawnZoneX, kSpawnZoneWidth);
   Zone(s, Citys::kRemovalZoneTag, city, kRemovalZoneWorldX, kRemovalZoneWidth);
   Zone(s, CitysHouse::kRemovalZoneTag, city, kHouseZoneWorldX, 0.6f);
