@@ -494,12 +494,13 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
       const float rimY = std::min(1.5f, 0.22f / size.y);
       const engine::Material parapet = shade(1.2f);
       for (float side : {-1.0f, 1.0f}) {
-        unit(PrimitiveType::Cube, box({side * (0.5f - rim / 2), 0.5f + rimY / 2, 0}, {rim, rimY, 1}),
-             parapet, false);
+        unit(PrimitiveType::Cube,
+             box({side * (0.5f - rim / 2), 0.5f + rimY / 2, 0}, {rim, rimY, 1}), parapet, false);
         unit(PrimitiveType::Cube,
              box({0, 0.5f + rimY / 2, side * (0.5f - rimZ / 2)}, {1, rimY, rimZ}), parapet, false);
       }
-      metres(PrimitiveType::Cube, box({-size.x * 0.22f, size.y / 2 + 0.25f, 0.05f}, {0.6f, 0.5f, 0.45f}),
+      metres(PrimitiveType::Cube,
+             box({-size.x * 0.22f, size.y / 2 + 0.25f, 0.05f}, {0.6f, 0.5f, 0.45f}),
              with(Color::FromBytes(175, 178, 184)), true);
       metres(PrimitiveType::Cylinder,
              box({size.x * 0.25f, size.y / 2 + 0.12f, -0.05f}, {0.22f, 0.12f, 0.22f}), metal);
@@ -512,8 +513,7 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
       unit(PrimitiveType::Cube, box({0, 0.3f, 0.4f}, {0.6f, 0.12f, 0.06f}), shade(1.15f), false);
       for (float x : {-0.42f, 0.42f}) {
         for (float z : {-0.42f, 0.42f}) {
-          unit(PrimitiveType::Cube, box({x, -0.27f, z}, {0.1f, 0.46f, 0.1f}), shade(0.75f),
-               false);
+          unit(PrimitiveType::Cube, box({x, -0.27f, z}, {0.1f, 0.46f, 0.1f}), shade(0.75f), false);
         }
       }
       break;
@@ -521,12 +521,9 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
       // The doors face the street (-z): a seam under the freezer, a handle on each door.
       unit(PrimitiveType::Cube, box({0, 0.02f, 0}, {1, 0.96f, 1}), m);
       unit(PrimitiveType::Cube, box({0, -0.49f, 0}, {0.92f, 0.04f, 0.92f}), dark, false);
-      unit(PrimitiveType::Cube, box({0, 0.22f, -0.5f}, {0.98f, 0.02f, 0.02f}), shade(0.7f),
-           false);
-      unit(PrimitiveType::Cube, box({-0.36f, 0.36f, -0.53f}, {0.06f, 0.16f, 0.05f}), metal,
-           false);
-      unit(PrimitiveType::Cube, box({-0.36f, -0.02f, -0.53f}, {0.06f, 0.3f, 0.05f}), metal,
-           false);
+      unit(PrimitiveType::Cube, box({0, 0.22f, -0.5f}, {0.98f, 0.02f, 0.02f}), shade(0.7f), false);
+      unit(PrimitiveType::Cube, box({-0.36f, 0.36f, -0.53f}, {0.06f, 0.16f, 0.05f}), metal, false);
+      unit(PrimitiveType::Cube, box({-0.36f, -0.02f, -0.53f}, {0.06f, 0.3f, 0.05f}), metal, false);
       unit(PrimitiveType::Cube, box({0.18f, 0.05f, -0.51f}, {0.14f, 0.08f, 0.02f}),
            with(Color::FromBytes(230, 60, 70)), false);
       break;
@@ -553,7 +550,8 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
       unit(PrimitiveType::Cube, box({0.5f, -0.2f, 0}, {0.04f, 0.12f, 1.02f}), metal, false);
       const Matrix4 axle = glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0));
       const float wx = size.x * 0.32f, wy = -size.y / 2 + 0.13f, wz = size.z / 2 - 0.04f;
-      for (const Vector3& at : {Vector3(-wx, wy, -wz), Vector3(wx, wy, -wz), Vector3(-wx, wy, wz)}) {
+      for (const Vector3& at :
+           {Vector3(-wx, wy, -wz), Vector3(wx, wy, -wz), Vector3(-wx, wy, wz)}) {
         metres(PrimitiveType::Cylinder,
                glm::translate(Matrix4(1), at) * axle * box({0, 0, 0}, {0.28f, 0.06f, 0.28f}), dark,
                true);

@@ -59,8 +59,8 @@
 #include "game/presentation/PlayPS.h"
 #include "game/presentation/Shake.h"
 #include "scene/SceneShapes.h"
-#include "scene/WorldLooks.h"
 #include "scene/UiIcons.h"
+#include "scene/WorldLooks.h"
 
 namespace scene {
 namespace {
@@ -432,11 +432,13 @@ struct BlockDesign {
 const BlockDesign& DesignOf(int design) {
   using R = RoofStyle;
   static const BlockDesign designs[3] = {
-      {{{-6.3f, 3.6f, 2.4f, 0, R::Ridge}, {-2.4f, 3.0f, 2.0f, 1, R::Gable},
+      {{{-6.3f, 3.6f, 2.4f, 0, R::Ridge},
+        {-2.4f, 3.0f, 2.0f, 1, R::Gable},
         {1.0f, 4.4f, 2.8f, 2, R::Flat}},
        1.5f,
        {-4.0f, 2.5f}},
-      {{{-6.0f, 4.2f, 2.2f, 3, R::Flat}, {-1.2f, 2.8f, 2.9f, 0, R::Gable},
+      {{{-6.0f, 4.2f, 2.2f, 3, R::Flat},
+        {-1.2f, 2.8f, 2.9f, 0, R::Gable},
         {2.2f, 3.8f, 2.1f, 1, R::Ridge}},
        -2.8f,
        {-5.5f, 1.0f}},
@@ -482,17 +484,16 @@ void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, cons
       break;
     case RoofStyle::Gable: {
       // The same roof turned to face the street: its ridge runs from the street back.
-      GameObject& roof = WithLook(Shape(s, "Roof", house, PrimitiveType::Cube,
-                                        {0, f.height + 0.12f, 0},
-                                        {depth + 0.25f, 0.24f, width + 2 * kEaves}, tiles),
-                                  engine::MeshLook::Roof);
+      GameObject& roof =
+          WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
+                         {depth + 0.25f, 0.24f, width + 2 * kEaves}, tiles),
+                   engine::MeshLook::Roof);
       roof.transform().SetLocalEulerAngles({0, 90, 0});
       break;
     }
     case RoofStyle::Flat:
       WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.06f, 0},
-                     {width + kEaves, 0.12f, depth + 0.1f},
-                     Mix(wall, kFlatRoofGrey, 0.55f)),
+                     {width + kEaves, 0.12f, depth + 0.1f}, Mix(wall, kFlatRoofGrey, 0.55f)),
                engine::MeshLook::FlatRoof);
       break;
   }

@@ -113,8 +113,7 @@ TEST_F(CameraTest, ALensShiftMovesTheAxisOnScreenAndEveryMappingFollows) {
   for (const Vector3& screen : {Vector3(600, 100, 25), Vector3(10, 390, 3)}) {
     const Vector3 world = cam->ScreenToWorldPoint(screen);
     ExpectNear(cam->WorldToScreenPoint(world), screen, 2e-3f);
-    const Vector4 clip =
-        cam->projectionMatrix() * cam->worldToCameraMatrix() * Vector4(world, 1);
+    const Vector4 clip = cam->projectionMatrix() * cam->worldToCameraMatrix() * Vector4(world, 1);
     EXPECT_NEAR((clip.x / clip.w + 1) * 0.5f * 800, screen.x, 0.05f);
     EXPECT_NEAR((clip.y / clip.w + 1) * 0.5f * 400, screen.y, 0.05f);
   }
