@@ -667,7 +667,7 @@ void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camer
   touch.AddComponent<TouchSparkle>()->sparkle = &sparkle;
 
   // A hand in front of stage 1's ride, its finger pointing down at the ride: tap it. It goes
-  // at the first touch and nothing brings it back.
+  // at the first touch, and the save keeps it gone at later launches.
   follow->hand = &BuildHintHand(s, park, {kFirstStageX + 3.5f, kGroundY + 3.5f, kStageZ - 3}, 5.5f);
 }
 
