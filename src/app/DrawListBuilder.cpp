@@ -704,12 +704,16 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
       std::abs(world[0].z) * half.x + std::abs(world[1].z) * half.y + std::abs(world[2].z) * half.z;
   const float extentY = world[3].y - bottom;
   const bool slab = extentY < 0.6f && std::max(extentX, extentZ) > 4 * extentY + 1;
-  // Distance along the view, for drawing near things first.
-  const float depth = glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
+  // The draw order: near things first, so the depth test spares what they hide. Slabs overlap
+  // in layers (a path on a lawn on a plot), and the view looks down on them: there the higher
+  // top goes first, the nearer centre would not tell which one shows.
+  const bool ground = look == SurfaceLook::Lit && slab && color.a >= 0.999f;
+  const float order = ground ? -(world[3].y + extentY)
+                             : glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
   MeshInstance inst{
       world,
       {color.r, color.g, color.b, color.a},
-      {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, depth}};
+      {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, order}};
   MeshPass pass = color.a < 0.999f                   ? MeshPass::Blended
                   : look == SurfaceLook::Water       ? MeshPass::Water
                   : look == SurfaceLook::Flag        ? MeshPass::Flag

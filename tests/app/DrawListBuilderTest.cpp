@@ -244,6 +244,20 @@ TEST_F(DrawListBuilderTest, WideFlatSlabsTakeTheSunsShadowWhatStandsUpCastsIt) {
   EXPECT_EQ(Count(app::MeshPass::Lit), 3u);
 }
 
+// Slabs lie in layers under a view from above: the higher top goes first, whichever centre is
+// nearer, so the depth test spares the layers it hides.
+TEST_F(DrawListBuilderTest, LayeredSlabsGoHighestFirst) {
+  Mesh("Plot", {0, -3, 40}).transform().SetLocalScale({40, 0.4f, 40});
+  Mesh("Lawn", {0, -2.8f, 60}).transform().SetLocalScale({30, 0.3f, 30});
+  Mesh("Path", {0, -2.6f, 80}).transform().SetLocalScale({4, 0.1f, 20});
+  Build();
+  const auto& ground = list.Pass(app::MeshPass::Ground, PrimitiveType::Cube);
+  ASSERT_EQ(ground.size(), 3u);
+  EXPECT_FLOAT_EQ(ground[0].model[3].z, 80);
+  EXPECT_FLOAT_EQ(ground[1].model[3].z, 60);
+  EXPECT_FLOAT_EQ(ground[2].model[3].z, 40);
+}
+
 TEST_F(DrawListBuilderTest, AParticleEffectShowsABurstWhilePlaying) {
   engine::GameObject& fx = scene->CreateObject("Splash");
   fx.transform().SetPosition({0, 0, 10});
