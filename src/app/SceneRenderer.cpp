@@ -5,8 +5,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "app/ViewCamera.h"
@@ -181,39 +179,6 @@ std::string With(const char* define, const char* source) {
   return std::string(define) + source;
 }
 
-// Each shape's own box (its vertices' least and greatest corner), worked out once.
-struct ShapeBox {
-  engine::Vector3 centre, half;
-};
-const std::array<ShapeBox, kPrimitiveCount>& ShapeBoxes() {
-  static const std::array<ShapeBox, kPrimitiveCount> boxes = [] {
-    std::array<ShapeBox, kPrimitiveCount> b{};
-    for (int s = 0; s < kPrimitiveCount; ++s) {
-      const PrimitiveMesh mesh = PrimitiveMesh::Build(kAllPrimitives[s]);
-      engine::Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-      for (const MeshVertex& v : mesh.vertices) {
-        lo = glm::min(lo, v.position);
-        hi = glm::max(hi, v.position);
-      }
-      if (mesh.vertices.empty()) lo = hi = engine::Vector3(0);
-      b[static_cast<std::size_t>(s)] = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
-    }
-    return b;
-  }();
-  return boxes;
-}
-
-// A placed shape's box in the world, round its turned and scaled own box.
-void WorldBox(const engine::Matrix4& model, const ShapeBox& box, engine::Vector3& lo,
-              engine::Vector3& hi) {
-  const engine::Vector3 centre(model * engine::Vector4(box.centre, 1));
-  engine::Vector3 half(0);
-  for (int axis = 0; axis < 3; ++axis)
-    half += glm::abs(engine::Vector3(model[axis])) * box.half[axis];
-  lo = centre - half;
-  hi = centre + half;
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(const FontAtlas& font)
@@ -226,9 +191,6 @@ SceneRenderer::SceneRenderer(const FontAtlas& font)
   programs_[kWaterProgram].program =
       GlProgram("water", With("#define WATER 1\n#define SHADOWED 1\n", kMeshVertex),
                 With("#define WATER 1\n#define SHADOWED 1\n", kMeshFragment));
-  programs_[kPlainWaterProgram].program =
-      GlProgram("plain water", With("#define WATER 1\n", kMeshVertex),
-                With("#define WATER 1\n", kMeshFragment));
   for (MeshProgram& p : programs_) {
     p.viewProj = p.program.Uniform("uViewProj");
     p.time = p.program.Uniform("uTime");
@@ -328,139 +290,6 @@ void SceneRenderer::DrawShadows(const engine::Matrix4& light) {
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-}
-
-void SceneRenderer::FindShadowTiles(const DrawList& list, const engine::Matrix4& viewProj,
-                                    int width, int height, ShadowTiles& out) {
-  // Tiles of at least this many pixels: each rect of them costs a draw of the ground.
-  constexpr int kLeastTile = 96;
-  width = std::max(1, width);
-  height = std::max(1, height);
-  out.size = std::max(
-      kLeastTile, (std::max(width, height) + ShadowTiles::kMaxSide - 1) / ShadowTiles::kMaxSide);
-  out.columns = (width + out.size - 1) / out.size;
-  out.rows = (height + out.size - 1) / out.size;
-  out.row.fill(0);
-  const std::array<ShapeBox, kPrimitiveCount>& boxes = ShapeBoxes();
-  // The lowest that a receiver reaches: no shadow falls further.
-  float floor = std::numeric_limits<float>::max();
-  for (MeshPass pass : {MeshPass::Ground, MeshPass::Water}) {
-    const auto& lists = list.passes[static_cast<std::size_t>(pass)];
-    for (int s = 0; s < kPrimitiveCount; ++s) {
-      for (const MeshInstance& m : lists[static_cast<std::size_t>(s)]) {
-        engine::Vector3 lo, hi;
-        WorldBox(m.model, boxes[static_cast<std::size_t>(s)], lo, hi);
-        floor = std::min(floor, lo.y);
-      }
-    }
-  }
-  if (floor == std::numeric_limits<float>::max()) return;  // nothing takes a shadow
-  const std::uint64_t everyColumn =
-      out.columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << out.columns) - 1;
-  auto markAll = [&] {
-    for (int r = 0; r < out.rows; ++r) out.row[static_cast<std::size_t>(r)] = everyColumn;
-  };
-  const engine::Vector3 sun = glm::normalize(engine::Vector3(-0.35f, 0.85f, -0.45f));
-  // Round each box: the soft edge (a texel of the sun's map), the lookup's lift off the
-  // surface, the cloth's wave.
-  constexpr float kMargin = 0.5f;
-  constexpr float kPixelMargin = 2;
-  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag}) {
-    const auto& lists = list.passes[static_cast<std::size_t>(pass)];
-    for (int s = 0; s < kPrimitiveCount; ++s) {
-      for (const MeshInstance& m : lists[static_cast<std::size_t>(s)]) {
-        engine::Vector3 lo, hi;
-        WorldBox(m.model, boxes[static_cast<std::size_t>(s)], lo, hi);
-        lo -= kMargin;
-        hi += kMargin;
-        // The box and where its top's shadow reaches the floor hold all of its shadow.
-        const engine::Vector3 drop = sun * (std::max(0.0f, hi.y - floor) / sun.y);
-        const engine::Vector3 a = glm::min(lo, lo - drop), b = glm::max(hi, hi - drop);
-        float x0 = 2, y0 = 2, x1 = -2, y1 = -2;
-        bool behind = false;
-        for (int k = 0; k < 8 && !behind; ++k) {
-          const engine::Vector4 c = viewProj * engine::Vector4(k & 1 ? b.x : a.x, k & 2 ? b.y : a.y,
-                                                               k & 4 ? b.z : a.z, 1);
-          // Round the eye or behind it the screen's bounds say nothing: all of it may be shaded.
-          if (c.w <= 1e-3f) {
-            behind = true;
-            break;
-          }
-          x0 = std::min(x0, c.x / c.w);
-          x1 = std::max(x1, c.x / c.w);
-          y0 = std::min(y0, c.y / c.w);
-          y1 = std::max(y1, c.y / c.w);
-        }
-        if (behind) {
-          markAll();
-          return;
-        }
-        if (x1 < -1 || x0 > 1 || y1 < -1 || y0 > 1) continue;
-        const auto tile = [&](float ndc, int pixels, int count, float margin) {
-          const float px = (ndc * 0.5f + 0.5f) * static_cast<float>(pixels) + margin;
-          return std::clamp(static_cast<int>(std::floor(px / static_cast<float>(out.size))), 0,
-                            count - 1);
-        };
-        const int c0 = tile(x0, width, out.columns, -kPixelMargin);
-        const int c1 = tile(x1, width, out.columns, kPixelMargin);
-        const int r0 = tile(y0, height, out.rows, -kPixelMargin);
-        const int r1 = tile(y1, height, out.rows, kPixelMargin);
-        // Columns c0 to c1 (unsigned shifts wrap, so c1 = 63 comes out right).
-        const std::uint64_t bits = (std::uint64_t{2} << c1) - (std::uint64_t{1} << c0);
-        for (int r = r0; r <= r1; ++r) out.row[static_cast<std::size_t>(r)] |= bits;
-      }
-    }
-  }
-}
-
-void SceneRenderer::ShadeRects(const ShadowTiles& tiles, int width, int height,
-                               std::vector<ShadeRect>& out) {
-  out.clear();
-  for (int r = 0; r < tiles.rows;) {
-    const std::uint64_t bits = tiles.row[static_cast<std::size_t>(r)];
-    int r1 = r + 1;
-    while (r1 < tiles.rows && tiles.row[static_cast<std::size_t>(r1)] == bits) ++r1;
-    const int y = r * tiles.size, y1 = std::min(height, r1 * tiles.size);
-    for (int c = 0; c < tiles.columns;) {
-      const bool on = (bits >> c) & 1;
-      int c1 = c + 1;
-      while (c1 < tiles.columns && static_cast<bool>((bits >> c1) & 1) == on) ++c1;
-      const int x = c * tiles.size, x1 = std::min(width, c1 * tiles.size);
-      if (x1 > x && y1 > y) out.push_back({x, y, x1 - x, y1 - y, on});
-      c = c1;
-    }
-    r = r1;
-  }
-}
-
-void SceneRenderer::DrawReceivers(MeshPass pass, int shadowed, int plain,
-                                  const engine::Matrix4& viewProj, float time,
-                                  const engine::Vector3& eye) {
-  const auto& lists = list_.passes[static_cast<std::size_t>(pass)];
-  bool anyShadowed = false, anyPlain = false;
-  for (const ShadeRect& r : rects_) (r.shadowed ? anyShadowed : anyPlain) = true;
-  if (!anyShadowed || !anyPlain) {
-    // All of the screen one way: one draw.
-    UseProgram(anyShadowed ? shadowed : plain, viewProj, time, eye);
-    for (int s = 0; s < kPrimitiveCount; ++s)
-      meshes_.Draw(pass, s, lists[static_cast<std::size_t>(s)]);
-    return;
-  }
-  // Each pixel lies in one rect, so it is drawn by one program, its shapes in the usual order.
-  glEnable(GL_SCISSOR_TEST);
-  bool uploaded = false;
-  for (bool shade : {true, false}) {
-    UseProgram(shade ? shadowed : plain, viewProj, time, eye);
-    for (const ShadeRect& r : rects_) {
-      if (r.shadowed != shade) continue;
-      glScissor(r.x, r.y, r.width, r.height);
-      for (int s = 0; s < kPrimitiveCount; ++s) {
-        meshes_.Draw(pass, s, lists[static_cast<std::size_t>(s)], !uploaded);
-      }
-      uploaded = true;
-    }
-  }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 int SceneRenderer::SkyCorners(const ViewCamera& camera, std::array<engine::Vector2, 5>& corner,
@@ -566,9 +395,6 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  // Where the shadows can fall, for the ground and the water.
-  FindShadowTiles(list_, camera.viewProjection(), width, height, tiles_);
-  ShadeRects(tiles_, width, height, rects_);
 
   // Meshes: opaque first, then the see-through ones blended over them.
   glEnable(GL_DEPTH_TEST);
@@ -598,12 +424,6 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-    }
-    if (mp == MeshPass::Ground || mp == MeshPass::Water) {
-      DrawReceivers(mp, kProgramOf[pass], mp == MeshPass::Ground ? kLitProgram : kPlainWaterProgram,
-                    vp, time, camera.position);
-      current = -1;
-      continue;
     }
     if (kProgramOf[pass] != current) {
       current = kProgramOf[pass];

@@ -13,8 +13,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
@@ -57,31 +55,6 @@ class SceneRenderer {
   // Texels along each side of the sun's depth map.
   static constexpr int kShadowSize = 1024;
 
-  // The screen cut into square tiles, and those of them where the sun's shadow can fall on
-  // what takes shadows: the ground and the water look the shadow up only there (a lookup at
-  // every pixel costs the software renderer dearly), and elsewhere they are simply sunlit,
-  // which is what the lookup would have found.
-  struct ShadowTiles {
-    static constexpr int kMaxSide = 64;  // tiles along a side, at most
-    int size = 0;                        // pixels along a tile's side
-    int columns = 0, rows = 0;
-    std::array<std::uint64_t, kMaxSide> row{};  // bit c: the tile in column c may be shaded
-  };
-  // A part of the screen (pixels, origin bottom left) drawn with or without the lookup.
-  struct ShadeRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool shadowed = false;
-  };
-  // Marks the tiles that the shadow of any caster in `list` (its solid meshes and cloth, as the
-  // sun's map has them) can reach on receivers no lower than the lowest ground or water: each
-  // caster's box swept along the sunlight down to that height, seen through `viewProj`.
-  static void FindShadowTiles(const DrawList& list, const engine::Matrix4& viewProj, int width,
-                              int height, ShadowTiles& out);
-  // The screen as rects of alike tiles (rows with the same tiles merged into bands, a band cut
-  // where its tiles change): each pixel in exactly one rect.
-  static void ShadeRects(const ShadowTiles& tiles, int width, int height,
-                         std::vector<ShadeRect>& out);
-
   // The scene's screen size (its InputState) should match width x height: the UI lays out and
   // the camera's aspect follows from it.
   void Render(engine::Scene& scene, int width, int height, const SpriteBuffer* overlay);
@@ -96,8 +69,7 @@ class SceneRenderer {
     kFlagProgram = 1,
     kGroundProgram = 2,
     kWaterProgram = 3,
-    kPlainWaterProgram = 4,  // water without the shadow lookup
-    kProgramCount = 5
+    kProgramCount = 4
   };
   struct MeshProgram {
     GlProgram program;
@@ -107,9 +79,6 @@ class SceneRenderer {
                   const engine::Vector3& eye);
   void DrawShadows(const engine::Matrix4& light);
   void DrawSky(const ViewCamera& camera, const engine::Color& sky);
-  // A receiving pass (ground, water) drawn rect by rect, each with or without the lookup.
-  void DrawReceivers(MeshPass pass, int shadowed, int plain, const engine::Matrix4& viewProj,
-                     float time, const engine::Vector3& eye);
 
   const FontAtlas& font_;
   std::array<MeshProgram, kProgramCount> programs_;
@@ -126,8 +95,6 @@ class SceneRenderer {
   DrawList list_;
   SpriteBuffer uiScreen_, cover_;
   FrameReport report_;
-  ShadowTiles tiles_;
-  std::vector<ShadeRect> rects_;
 };
 
 }  // namespace app
