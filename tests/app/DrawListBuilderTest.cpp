@@ -360,6 +360,15 @@ TEST_F(DrawListBuilderTest, AStreetLookDrawsItsPartsInItsOwnBox) {
       {L::Bottle, PrimitiveType::Capsule, {0.15f, 0.085f, 0.15f}},
       {L::Sofa, PrimitiveType::Cube, {1.0f, 0.5f, 0.55f}},
       {L::Telly, PrimitiveType::Cube, {0.6f, 0.45f, 0.4f}},
+      {L::FlatRoof, PrimitiveType::Cube, {3.0f, 0.24f, 0.6f}},
+      {L::Chair, PrimitiveType::Cube, {0.45f, 0.7f, 0.45f}},
+      {L::Fridge, PrimitiveType::Cube, {0.55f, 0.9f, 0.55f}},
+      {L::Crate, PrimitiveType::Cube, {0.45f, 0.4f, 0.45f}},
+      {L::Wreck, PrimitiveType::Cube, {1.2f, 0.55f, 0.75f}},
+      {L::Carton, PrimitiveType::Cube, {0.3f, 0.3f, 0.3f}},
+      {L::Barrel, PrimitiveType::Cylinder, {0.5f, 0.35f, 0.5f}},
+      {L::PizzaBox, PrimitiveType::Cube, {0.55f, 0.07f, 0.55f}},
+      {L::TramCar, PrimitiveType::Cube, {1.4f, 1.2f, 2.6f}},
   };
   const engine::Vector3 at{0, 0, 12};
   for (const Case& c : cases) {
