@@ -156,6 +156,9 @@ void UiPainter::RoundedBox(SpriteBuffer& out, const FontAtlas& font, const Vecto
   const float us[4] = {b.u0, b.u0 + cu, b.u1 - cu, b.u1};
   // The picture's top row is v0, so v runs the other way from y.
   const float vs[4] = {b.v1, b.v1 - cv, b.v0 + cv, b.v0};
+  // The sides' rim: a texel and a half of the picture, where the filter takes in what lies
+  // beyond its edge; further in, a side's texels (and their neighbours) are all fully covered.
+  const float rim = radius * 1.5f / FontAtlas::kBoxRadius;
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
@@ -172,18 +175,50 @@ void UiPainter::RoundedBox(SpriteBuffer& out, const FontAtlas& font, const Vecto
         UvRect uv{u(px0), v(py1), u(px1), v(py0)};
         out.Quad(at(px0, py0), at(px0, py1), at(px1, py1), at(px1, py0), uv, color);
       };
+      // A side's slice is fully covered but for its outer rim (the filter reaches past the
+      // picture's edge there): the rest is drawn solid, which the software renderer draws
+      // without looking into the atlas.
+      const auto solid = [&](float px0, float py0, float px1, float py1) {
+        if (px1 <= px0 || py1 <= py0) return;
+        out.Quad(at(px0, py0), at(px0, py1), at(px1, py1), at(px1, py0), font.white(), color);
+      };
+      const auto slice = [&](float px0, float py0, float px1, float py1) {
+        if ((i == 1) == (j == 1)) {
+          piece(px0, py0, px1, py1);  // a corner or the middle
+          return;
+        }
+        if (i != 1) {
+          const float edge = i == 0 ? rim : width - rim;
+          if (i == 0) {
+            piece(px0, py0, std::min(px1, edge), py1);
+            solid(std::max(px0, edge), py0, px1, py1);
+          } else {
+            solid(px0, py0, std::min(px1, edge), py1);
+            piece(std::max(px0, edge), py0, px1, py1);
+          }
+        } else {
+          const float edge = j == 0 ? rim : height - rim;
+          if (j == 0) {
+            piece(px0, py0, px1, std::min(py1, edge));
+            solid(px0, std::max(py0, edge), px1, py1);
+          } else {
+            solid(px0, py0, px1, std::min(py1, edge));
+            piece(px0, std::max(py0, edge), px1, py1);
+          }
+        }
+      };
       const float sx0 = xs[i], sx1 = xs[i + 1], sy0 = ys[j], sy1 = ys[j + 1];
       if (!hole || hole->x >= sx1 || hole->z <= sx0 || hole->y >= sy1 || hole->w <= sy0) {
-        piece(sx0, sy0, sx1, sy1);
+        slice(sx0, sy0, sx1, sy1);
         continue;
       }
       // The slice round the hole: a band below and above it, and the sides between.
       const float hx0 = std::max(sx0, hole->x), hx1 = std::min(sx1, hole->z);
       const float hy0 = std::max(sy0, hole->y), hy1 = std::min(sy1, hole->w);
-      piece(sx0, sy0, sx1, hy0);
-      piece(sx0, hy1, sx1, sy1);
-      piece(sx0, hy0, hx0, hy1);
-      piece(hx1, hy0, sx1, hy1);
+      slice(sx0, sy0, sx1, hy0);
+      slice(sx0, hy1, sx1, sy1);
+      slice(sx0, hy0, hx0, hy1);
+      slice(hx1, hy0, sx1, hy1);
     }
   }
 }

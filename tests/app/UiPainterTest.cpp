@@ -166,7 +166,7 @@ TEST(RoundedBoxTest, AHoleIsLeftOutAndTheRestCoveredOnce) {
                                {1, 1, 1, 1}, h);
     const auto& v = out.vertices();
     ASSERT_EQ(v.size() % 3, 0u);
-    double area = 0;
+    double area = 0, textured = 0;
     for (std::size_t i = 0; i < v.size(); i += 3) {
       const float x0 = std::min({v[i].x, v[i + 1].x, v[i + 2].x});
       const float x1 = std::max({v[i].x, v[i + 1].x, v[i + 2].x});
@@ -177,9 +177,17 @@ TEST(RoundedBoxTest, AHoleIsLeftOutAndTheRestCoveredOnce) {
                      h->y < y1 - 1e-3f)
             << "a piece inside the hole at " << x0 << "," << y0;
       }
-      area += std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
-                       (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
-              2;
+      const double piece = std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
+                                    (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
+                           2;
+      area += piece;
+      // The sides inside their rim are solid: the white block, no picture.
+      const app::UvRect& white = Font().white();
+      if (v[i].u == white.u0 && v[i + 1].u == white.u0 && v[i + 2].u == white.u0 &&
+          v[i].v == white.v0 && v[i + 1].v == white.v0 && v[i + 2].v == white.v0) {
+        continue;
+      }
+      textured += piece;
       // The corners' picture stays where it was: u follows x at the same rate in every piece.
       for (int k = 0; k < 3; ++k) {
         const float u = v[i + k].u;
@@ -188,6 +196,10 @@ TEST(RoundedBoxTest, AHoleIsLeftOutAndTheRestCoveredOnce) {
       }
     }
     EXPECT_NEAR(area, h ? 100 * 60 - 60 * 30 : 100 * 60, 0.5);
+    // What still looks into the atlas: the corners, the middle (solid in the atlas itself) and
+    // the sides' rims of a texel and a half.
+    const double rims = 2 * (100 + 60) * 12 * 1.5 / app::FontAtlas::kBoxRadius;
+    EXPECT_LE(textured, 4 * 12 * 12 + (100 - 24) * (60 - 24) - (h ? 60 * 30 : 0) + rims + 0.5);
   }
 }
 
