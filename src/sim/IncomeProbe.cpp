@@ -48,6 +48,8 @@ IncomeProbeResult MeasureIncome(const IncomeProbeOptions& options) {
       }
       if (f % (60 * SimGame::kFramesPerSecond) == 0) engine::Debug::Clear();
     }
+    earned += save.GetFloat(coinsKey, 0);
+    save.SetFloat(coinsKey, 0);
   };
   run(options.warmupSeconds);
   earned = 0;
