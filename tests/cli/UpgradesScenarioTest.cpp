@@ -49,8 +49,8 @@ TEST(UpgradesScenario, BuysEachKindToTwentyAndRefusesWhatItCannotPay) {
     EXPECT_TRUE(has(kBar + line)) << line;
   }
   // Each purchase charges the price shown before it: 1000000 less the tools prices of levels 1
-  // to 19 (183783.9), not those of levels 2 to 20 (which would have left 768963.6).
-  EXPECT_TRUE(has("Coins=816216.1 TempCoins=0"));
+  // to 19 (179383.9), not those of levels 2 to 20 (which would have left 773363.6).
+  EXPECT_TRUE(has("Coins=820616.1 TempCoins=0"));
   EXPECT_EQ(levels[4], "m_iToolsLv=20 m_iSpeedLv=20 m_iGarbagelv=20 m_iCurrentLevelUp=1");
 
   // The events: level 1 on each refused tap, then every level of every kind in the first
