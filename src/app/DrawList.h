@@ -26,7 +26,7 @@ struct MeshInstance {
   engine::Matrix4 model;
   engine::Vector4 color;
   // x: SurfaceLook, y: a phase so neighbours do not move in step, z: 1 for unlit, 0 for lit,
-  // w: distance along the view (the draw order)
+  // w: the draw order, near first (distance along the view; for a slab, minus its top)
   engine::Vector4 params;
 };
 

@@ -487,6 +487,129 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
              dark, false);
       }
       break;
+    case MeshLook::FlatRoof: {
+      // The slab, a low wall round its edge, and a water tank or vent box near one end.
+      unit(PrimitiveType::Cube, box({0, 0, 0}, {1, 1, 1}), m);
+      const float rim = std::min(0.5f, 0.1f / size.x), rimZ = std::min(0.5f, 0.1f / size.z);
+      const float rimY = std::min(1.5f, 0.22f / size.y);
+      const engine::Material parapet = shade(1.2f);
+      for (float side : {-1.0f, 1.0f}) {
+        unit(PrimitiveType::Cube,
+             box({side * (0.5f - rim / 2), 0.5f + rimY / 2, 0}, {rim, rimY, 1}), parapet, false);
+        unit(PrimitiveType::Cube,
+             box({0, 0.5f + rimY / 2, side * (0.5f - rimZ / 2)}, {1, rimY, rimZ}), parapet, false);
+      }
+      metres(PrimitiveType::Cube,
+             box({-size.x * 0.22f, size.y / 2 + 0.25f, 0.05f}, {0.6f, 0.5f, 0.45f}),
+             with(Color::FromBytes(175, 178, 184)), true);
+      metres(PrimitiveType::Cylinder,
+             box({size.x * 0.25f, size.y / 2 + 0.12f, -0.05f}, {0.22f, 0.12f, 0.22f}), metal);
+      break;
+    }
+    case MeshLook::Chair:
+      // The back on the far side (+z), the seat at half height on four legs.
+      unit(PrimitiveType::Cube, box({0, -0.02f, 0}, {1, 0.1f, 1}), m);
+      unit(PrimitiveType::Cube, box({0, 0.265f, 0.45f}, {1, 0.47f, 0.1f}), shade(0.9f));
+      unit(PrimitiveType::Cube, box({0, 0.3f, 0.4f}, {0.6f, 0.12f, 0.06f}), shade(1.15f), false);
+      for (float x : {-0.42f, 0.42f}) {
+        for (float z : {-0.42f, 0.42f}) {
+          unit(PrimitiveType::Cube, box({x, -0.27f, z}, {0.1f, 0.46f, 0.1f}), shade(0.75f), false);
+        }
+      }
+      break;
+    case MeshLook::Fridge:
+      // The doors face the street (-z): a seam under the freezer, a handle on each door.
+      unit(PrimitiveType::Cube, box({0, 0.02f, 0}, {1, 0.96f, 1}), m);
+      unit(PrimitiveType::Cube, box({0, -0.49f, 0}, {0.92f, 0.04f, 0.92f}), dark, false);
+      unit(PrimitiveType::Cube, box({0, 0.22f, -0.5f}, {0.98f, 0.02f, 0.02f}), shade(0.7f), false);
+      unit(PrimitiveType::Cube, box({-0.36f, 0.36f, -0.53f}, {0.06f, 0.16f, 0.05f}), metal, false);
+      unit(PrimitiveType::Cube, box({-0.36f, -0.02f, -0.53f}, {0.06f, 0.3f, 0.05f}), metal, false);
+      unit(PrimitiveType::Cube, box({0.18f, 0.05f, -0.51f}, {0.14f, 0.08f, 0.02f}),
+           with(Color::FromBytes(230, 60, 70)), false);
+      break;
+    case MeshLook::Crate:
+      // Four walls on a floor, open at the top, a rib round the middle and a slot to hold by.
+      unit(PrimitiveType::Cube, box({0, -0.45f, 0}, {1, 0.1f, 1}), shade(0.8f));
+      for (float side : {-0.46f, 0.46f}) {
+        unit(PrimitiveType::Cube, box({0, 0, side}, {1, 1, 0.08f}), m);
+        unit(PrimitiveType::Cube, box({side, 0, 0}, {0.08f, 1, 0.84f}), m, false);
+      }
+      unit(PrimitiveType::Cube, box({0, -0.12f, 0}, {1.02f, 0.07f, 1.02f}), shade(0.78f), false);
+      unit(PrimitiveType::Cube, box({0, 0.27f, -0.505f}, {0.4f, 0.11f, 0.02f}), dark, false);
+      break;
+    case MeshLook::Wreck: {
+      // A squashed car: its body, a dented cabin, dark windows, a rusty patch, three wheels.
+      unit(PrimitiveType::Cube, box({0, -0.12f, 0}, {1, 0.5f, 1}), m);
+      const Matrix4 dent = glm::rotate(Matrix4(1), 0.12f, Vector3(0, 0, 1));
+      unit(PrimitiveType::Cube, dent * box({-0.06f, 0.28f, 0}, {0.55f, 0.32f, 0.86f}),
+           shade(0.88f));
+      unit(PrimitiveType::Cube, dent * box({-0.06f, 0.3f, -0.435f}, {0.44f, 0.2f, 0.02f}),
+           with(Color::FromBytes(70, 90, 110)), false);
+      unit(PrimitiveType::Cube, box({0.3f, 0.135f, -0.2f}, {0.25f, 0.02f, 0.35f}), shade(0.6f),
+           false);
+      unit(PrimitiveType::Cube, box({0.5f, -0.2f, 0}, {0.04f, 0.12f, 1.02f}), metal, false);
+      const Matrix4 axle = glm::rotate(Matrix4(1), kTau / 4, Vector3(1, 0, 0));
+      const float wx = size.x * 0.32f, wy = -size.y / 2 + 0.13f, wz = size.z / 2 - 0.04f;
+      for (const Vector3& at :
+           {Vector3(-wx, wy, -wz), Vector3(wx, wy, -wz), Vector3(-wx, wy, wz)}) {
+        metres(PrimitiveType::Cylinder,
+               glm::translate(Matrix4(1), at) * axle * box({0, 0, 0}, {0.28f, 0.06f, 0.28f}), dark,
+               true);
+      }
+      break;
+    }
+    case MeshLook::Carton: {
+      // The box, its front and back flaps standing open, a strip of tape down the front.
+      unit(PrimitiveType::Cube, box({0, -0.05f, 0}, {1, 0.9f, 1}), m);
+      for (float side : {-1.0f, 1.0f}) {
+        unit(PrimitiveType::Cube,
+             glm::translate(Matrix4(1), {0, 0.4f, side * 0.5f}) *
+                 glm::rotate(Matrix4(1), -side * 0.6f, Vector3(1, 0, 0)) *
+                 box({0, 0, side * 0.22f}, {0.96f, 0.04f, 0.44f}),
+             shade(1.1f), false);
+      }
+      unit(PrimitiveType::Cube, box({0, -0.05f, -0.505f}, {0.2f, 0.9f, 0.02f}),
+           with(Color::FromBytes(225, 200, 150)), false);
+      break;
+    }
+    case MeshLook::Barrel:
+      // A drum: two ribs round it, a darker lid with its bung.
+      unit(PrimitiveType::Cylinder, box({0, 0, 0}, {1, 1, 1}), m);
+      for (float y : {-0.45f, 0.45f}) {
+        unit(PrimitiveType::Cylinder, box({0, y, 0}, {1.04f, 0.05f, 1.04f}), shade(0.78f), false);
+      }
+      unit(PrimitiveType::Cylinder, box({0, 1.0f, 0}, {0.9f, 0.02f, 0.9f}), shade(0.7f), false);
+      unit(PrimitiveType::Cylinder, box({0.25f, 1.03f, 0}, {0.12f, 0.04f, 0.12f}), metal, false);
+      break;
+    case MeshLook::PizzaBox:
+      // A flat box, the lid's seam round it, a round print on top.
+      unit(PrimitiveType::Cube, box({0, 0, 0}, {1, 1, 1}), m);
+      unit(PrimitiveType::Cube, box({0, 0.1f, 0}, {1.01f, 0.12f, 1.01f}), shade(0.85f), false);
+      unit(PrimitiveType::Cylinder, box({0, 0.52f, 0}, {0.55f, 0.03f, 0.55f}),
+           with(Color::FromBytes(215, 60, 45)), false);
+      unit(PrimitiveType::Cylinder, box({0, 0.54f, 0}, {0.35f, 0.03f, 0.35f}),
+           with(Color::FromBytes(250, 240, 220)), false);
+      break;
+    case MeshLook::TramCar: {
+      // The body with a white band of windows down each side, a pale roof with its pole, a
+      // dark skirt over the wheels and a lamp at each end.
+      unit(PrimitiveType::Cube, box({0, -0.05f, 0}, {1, 0.7f, 1}), m);
+      unit(PrimitiveType::Cube, box({0, 0.28f, 0}, {1.01f, 0.3f, 0.96f}), white);
+      const engine::Material glass = with(Color::FromBytes(70, 110, 150));
+      for (int i = 0; i < 4; ++i) {
+        const float z = -0.36f + 0.24f * static_cast<float>(i);
+        unit(PrimitiveType::Cube, box({0, 0.28f, z}, {1.02f, 0.22f, 0.17f}), glass, false);
+      }
+      unit(PrimitiveType::Cube, box({0, 0.47f, 0}, {0.9f, 0.08f, 1.02f}), shade(1.15f));
+      unit(PrimitiveType::Cube, box({0, 0.62f, 0}, {0.06f, 0.25f, 0.06f}), dark, false);
+      unit(PrimitiveType::Cube, box({0, -0.45f, 0}, {0.92f, 0.1f, 0.9f}), dark, false);
+      engine::Material lamp = with(Color::FromBytes(255, 250, 200));
+      lamp.surface = engine::Surface::Unlit;
+      for (float end : {-0.505f, 0.505f}) {
+        unit(PrimitiveType::Cube, box({0, -0.05f, end}, {0.3f, 0.1f, 0.01f}), lamp, false);
+      }
+      break;
+    }
     default:
       break;
   }
@@ -581,12 +704,16 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
       std::abs(world[0].z) * half.x + std::abs(world[1].z) * half.y + std::abs(world[2].z) * half.z;
   const float extentY = world[3].y - bottom;
   const bool slab = extentY < 0.6f && std::max(extentX, extentZ) > 4 * extentY + 1;
-  // Distance along the view, for drawing near things first.
-  const float depth = glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
+  // The draw order: near things first, so the depth test spares what they hide. Slabs overlap
+  // in layers (a path on a lawn on a plot), and the view looks down on them: there the higher
+  // top goes first, the nearer centre would not tell which one shows.
+  const bool ground = look == SurfaceLook::Lit && slab && color.a >= 0.999f;
+  const float order = ground ? -(world[3].y + extentY)
+                             : glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
   MeshInstance inst{
       world,
       {color.r, color.g, color.b, color.a},
-      {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, depth}};
+      {static_cast<float>(look), phase, look == SurfaceLook::Unlit ? 1.0f : 0.0f, order}};
   MeshPass pass = color.a < 0.999f                   ? MeshPass::Blended
                   : look == SurfaceLook::Water       ? MeshPass::Water
                   : look == SurfaceLook::Flag        ? MeshPass::Flag
@@ -610,6 +737,7 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
   }
   const bool smoke = m.style == engine::ParticleStyle::Smoke;
   const bool firework = m.style == engine::ParticleStyle::Firework;
+  const bool splash = m.style == engine::ParticleStyle::Splash;
 
   const int count = std::clamp(m.maxParticles, 0, kMaxParticlesShown);
   const float life = std::max(0.05f, m.startLifetime);
@@ -648,6 +776,8 @@ void DrawListBuilder::AddParticles(const engine::ParticleSystem& ps, const Matri
       float travel = smoke ? speed * age * 0.5f : speed * (1 - std::exp(-2.5f * age)) / 2.5f;
       Vector3 p = origin + dir * travel * scale;
       if (firework) p.y -= 1.5f * age * age * scale;
+      // Water drops fall back as water does.
+      if (splash) p.y -= 4.9f * age * age * scale;
       float size = m.startSize * scale * (smoke ? 0.6f + 1.2f * k : 1 - 0.6f * k);
       Color c = Mul(m.startColor, tint);
       if (firework) {

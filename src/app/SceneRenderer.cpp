@@ -152,14 +152,15 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 // The sky behind everything, drawn only where no mesh is: a deep colour overhead fading into a
-// bright haze at the horizon. The corners' view directions come in as uniforms.
+// bright haze at the horizon. Its corners (a fan of the screen's part above the horizon, in
+// clip space) and their view directions come in as uniforms.
 constexpr const char* kSkyVertex = R"(
-uniform vec3 uCorner[4];
+uniform vec2 uCorner[5];
+uniform vec3 uDir[5];
 out vec3 vDir;
 void main() {
-  vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-  vDir = uCorner[gl_VertexID];
-  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+  vDir = uDir[gl_VertexID];
+  gl_Position = vec4(uCorner[gl_VertexID], 1.0, 1.0);
 }
 )";
 
@@ -204,6 +205,7 @@ SceneRenderer::SceneRenderer(const FontAtlas& font)
   shadowLight_ = shadowProgram_.Uniform("uLight");
   skyProgram_ = GlProgram("sky", kSkyVertex, kSkyFragment);
   skyCorners_ = skyProgram_.Uniform("uCorner");
+  skyDirs_ = skyProgram_.Uniform("uDir");
   skyZenith_ = skyProgram_.Uniform("uZenith");
   skyHaze_ = skyProgram_.Uniform("uHaze");
   glGenVertexArrays(1, &emptyVao_);
@@ -290,25 +292,54 @@ void SceneRenderer::DrawShadows(const engine::Matrix4& light) {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
-void SceneRenderer::DrawSky(const ViewCamera& camera, const engine::Color& sky) {
-  // The view directions through the screen's corners (bottom left, bottom right, top left, top
-  // right), from the inverse of the view and projection.
+int SceneRenderer::SkyCorners(const ViewCamera& camera, std::array<engine::Vector2, 5>& corner,
+                              std::array<engine::Vector3, 5>& through) {
+  // The view directions through the screen's corners (bottom left, bottom right, top right, top
+  // left), from the inverse of the view and projection. Across the screen they change evenly,
+  // so the horizon (where they turn level) is a straight line, and the screen's corners are
+  // cut along it.
   const engine::Matrix4 inv = glm::inverse(camera.viewProjection());
-  float corners[12];
+  const engine::Vector2 screen[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  engine::Vector3 dir[4];
   for (int i = 0; i < 4; ++i) {
-    engine::Vector4 far = inv * engine::Vector4(float(i & 1) * 2 - 1, float(i >> 1) * 2 - 1, 1, 1);
-    engine::Vector3 d = engine::Vector3(far) / far.w - camera.position;
-    corners[i * 3] = d.x;
-    corners[i * 3 + 1] = d.y;
-    corners[i * 3 + 2] = d.z;
+    const engine::Vector4 far = inv * engine::Vector4(screen[i], 1, 1);
+    dir[i] = engine::Vector3(far) / far.w - camera.position;
   }
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int k = (i + 1) % 4;
+    const float a = dir[i].y, b = dir[k].y;
+    if (a > 0) {
+      corner[static_cast<std::size_t>(n)] = screen[i];
+      through[static_cast<std::size_t>(n++)] = dir[i];
+    }
+    if ((a > 0) != (b > 0)) {
+      const float t = a / (a - b);
+      corner[static_cast<std::size_t>(n)] = screen[i] + (screen[k] - screen[i]) * t;
+      through[static_cast<std::size_t>(n++)] = dir[i] + (dir[k] - dir[i]) * t;
+    }
+  }
+  return n < 3 ? 0 : n;
+}
+
+void SceneRenderer::DrawSky(const ViewCamera& camera, const engine::Color& sky) {
+  // Below the horizon the sky is the haze that the picture was cleared to: only the part above
+  // it is drawn.
+  std::array<engine::Vector2, 5> corner{};
+  std::array<engine::Vector3, 5> through{};
+  const int n = SkyCorners(camera, corner, through);
+  if (n == 0) return;  // looking down: no sky in view
   skyProgram_.Use();
-  glUniform3fv(skyCorners_, 4, corners);
+  glUniform2fv(skyCorners_, n, glm::value_ptr(corner[0]));
+  glUniform3fv(skyDirs_, n, glm::value_ptr(through[0]));
   glUniform3f(skyZenith_, sky.r * 0.72f, sky.g * 0.82f, std::min(1.0f, sky.b * 1.02f));
   glUniform3f(skyHaze_, haze_.x, haze_.y, haze_.z);
   glDepthMask(GL_FALSE);
+  // The fan winds either way round, as the view's z flip has it; it is not to be culled.
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, n);
+  glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   ++skyCalls_;
 }
@@ -340,9 +371,28 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   shadowLookup_ = bias * light;
 
   glViewport(0, 0, width, height);
+  // The haze is the sky's colour at and below the horizon: the sky pass only draws above it.
   glClearColor(haze_.x, haze_.y, haze_.z, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Where the UI's opaque faces will cover the picture, the nearest depth first, so the depth
+  // test spares the software renderer shading the scene and the sky under them.
+  const std::vector<engine::Vector4>& covered = ui_.cover();
+  if (!covered.empty()) {
+    cover_.Clear();
+    for (const engine::Vector4& r : covered) {
+      // Next to the nearest depth (z 1 in SpriteRenderer::ScreenMatrix), in front of any mesh.
+      constexpr float z = 0.999f;
+      cover_.Quad({r.x, r.y, z}, {r.x, r.w, z}, {r.z, r.w, z}, {r.z, r.y, z}, font_.white(),
+                  {1, 1, 1, 1});
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    sprites_.Draw(SpriteRenderer::kCover, cover_, SpriteRenderer::ScreenMatrix(w, h));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
 

@@ -6,8 +6,10 @@
 // The light is worked out per vertex (round shapes carry smooth normals); a pixel adds the sky's
 // and the sun's parts, the sun's filtered through a shadow map drawn from the sun first, and on
 // water a few waves: the software renderer has to fill a 1080 x 1920 frame sixty times a
-// second. The sky is a gradient drawn only where no mesh is; the world's sky colour tints it,
-// the haze and the shade.
+// second. The sky is a gradient drawn only where no mesh is, above the horizon (below it the
+// picture is cleared to the haze); the world's sky colour tints it, the haze and the shade.
+// Where the UI's opaque faces will cover the picture, the depth buffer is filled first, so the
+// scene under them is not shaded at all.
 #pragma once
 
 #include <array>
@@ -46,6 +48,10 @@ class SceneRenderer {
   // The sun's view for the shadows of a frame seen through `camera`: an orthographic box along
   // the sunlight round the ground in view.
   static engine::Matrix4 SunView(const ViewCamera& camera, float aspect);
+  // The part of the screen above the horizon, where the sky is drawn: a convex fan of 3 to 5
+  // corners in clip space (x, y) with the view direction through each; 0 when none is.
+  static int SkyCorners(const ViewCamera& camera, std::array<engine::Vector2, 5>& corner,
+                        std::array<engine::Vector3, 5>& through);
   // Texels along each side of the sun's depth map.
   static constexpr int kShadowSize = 1024;
 
@@ -77,7 +83,7 @@ class SceneRenderer {
   const FontAtlas& font_;
   std::array<MeshProgram, kProgramCount> programs_;
   GlProgram shadowProgram_, skyProgram_;
-  GLint shadowLight_ = -1, skyCorners_ = -1, skyZenith_ = -1, skyHaze_ = -1;
+  GLint shadowLight_ = -1, skyCorners_ = -1, skyDirs_ = -1, skyZenith_ = -1, skyHaze_ = -1;
   GLuint shadowMap_ = 0, shadowFbo_ = 0, emptyVao_ = 0;
   engine::Matrix4 shadowLookup_{1};
   engine::Vector3 haze_{0.74f, 0.87f, 0.96f}, skyLight_{0.5f, 0.55f, 0.64f};
@@ -87,7 +93,7 @@ class SceneRenderer {
   DrawListBuilder builder_;
   UiPainter ui_;
   DrawList list_;
-  SpriteBuffer uiScreen_;
+  SpriteBuffer uiScreen_, cover_;
   FrameReport report_;
 };
 

@@ -55,4 +55,61 @@ void SpriteBuffer::Text(const TextLayout& layout, const engine::Vector3& origin,
   }
 }
 
+void SpriteRuns::Split(const std::vector<SpriteVertex>& v, std::span<const UvRect> solidParts) {
+  auto solid = [&](const SpriteVertex* c) {
+    for (const UvRect& r : solidParts) {
+      const float eu = (r.u1 - r.u0) * 1e-3f, ev = (r.v1 - r.v0) * 1e-3f;
+      bool in = true;
+      for (int k = 0; k < 3 && in; ++k) {
+        in = c[k].u >= r.u0 - eu && c[k].u <= r.u1 + eu && c[k].v >= r.v0 - ev &&
+             c[k].v <= r.v1 + ev;
+      }
+      if (in) return true;
+    }
+    return false;
+  };
+  groupCount_ = 0;
+  const std::size_t triangles = v.size() / 3;
+  for (std::size_t t = 0; t < triangles; ++t) {
+    const SpriteVertex* c = &v[t * 3];
+    const bool isSolid = solid(c);
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x}), x1 = std::max({c[0].x, c[1].x, c[2].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y}), y1 = std::max({c[0].y, c[1].y, c[2].y});
+    // Back through the groups while they do not overlap it, to the latest one of its kind.
+    std::size_t target = groupCount_;
+    for (std::size_t g = groupCount_; g-- > 0;) {
+      const Group& group = groups_[g];
+      if (group.solid == isSolid) {
+        target = g;
+        break;
+      }
+      if (x0 < group.x1 && group.x0 < x1 && y0 < group.y1 && group.y0 < y1) break;
+    }
+    if (target == groupCount_) {
+      if (groups_.size() == groupCount_) groups_.emplace_back();
+      Group& fresh = groups_[groupCount_++];
+      fresh.solid = isSolid;
+      fresh.x0 = x0;
+      fresh.y0 = y0;
+      fresh.x1 = x1;
+      fresh.y1 = y1;
+      fresh.triangles.clear();
+    }
+    Group& group = groups_[target];
+    group.x0 = std::min(group.x0, x0);
+    group.y0 = std::min(group.y0, y0);
+    group.x1 = std::max(group.x1, x1);
+    group.y1 = std::max(group.y1, y1);
+    group.triangles.push_back(static_cast<std::uint32_t>(t));
+  }
+  ordered_.clear();
+  runs_.clear();
+  for (std::size_t g = 0; g < groupCount_; ++g) {
+    runs_.push_back({groups_[g].solid, ordered_.size(), groups_[g].triangles.size() * 3});
+    for (std::uint32_t t : groups_[g].triangles) {
+      ordered_.insert(ordered_.end(), v.begin() + t * 3, v.begin() + t * 3 + 3);
+    }
+  }
+}
+
 }  // namespace app

@@ -4,7 +4,9 @@
 // from frame to frame, so a steady frame does not allocate.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "app/FontAtlas.h"
@@ -44,6 +46,34 @@ class SpriteBuffer {
  private:
   void Push(const engine::Vector3& p, float u, float v, std::uint32_t rgba);
   std::vector<SpriteVertex> vertices_;
+};
+
+// A screen list's triangles regrouped into runs of solid ones (all corners in a fully covered
+// part of the atlas: plain boxes, the middles of rounded ones) and of textured ones, so the
+// solid runs can be drawn without looking into the atlas, which a software renderer pays for
+// at every pixel. A triangle joins the latest run of its kind only past later runs that it does
+// not overlap (on the screen's x and y), so drawing the runs in order blends every pixel as
+// drawing the list in order would. Keeps its memory from frame to frame.
+class SpriteRuns {
+ public:
+  struct Run {
+    bool solid = false;
+    std::size_t first = 0, count = 0;  // vertices of vertices()
+  };
+  void Split(const std::vector<SpriteVertex>& triangles, std::span<const UvRect> solidParts);
+  const std::vector<SpriteVertex>& vertices() const { return ordered_; }
+  const std::vector<Run>& runs() const { return runs_; }
+
+ private:
+  struct Group {
+    bool solid = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what its triangles cover
+    std::vector<std::uint32_t> triangles;
+  };
+  std::vector<Group> groups_;
+  std::size_t groupCount_ = 0;
+  std::vector<SpriteVertex> ordered_;
+  std::vector<Run> runs_;
 };
 
 }  // namespace app

@@ -33,15 +33,31 @@ void main() {
 }
 )";
 
+// The solid parts: the vertex colour as it is.
+constexpr const char* kSolidFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 const void* Offset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
 
 }  // namespace
 
-SpriteRenderer::SpriteRenderer(const FontAtlas& atlas) : program_("sprite", kVertex, kFragment) {
+SpriteRenderer::SpriteRenderer(const FontAtlas& atlas)
+    : program_("sprite", kVertex, kFragment),
+      solidProgram_("solid sprite", kVertex, kSolidFragment) {
   mvp_ = program_.Uniform("uMvp");
   atlasUniform_ = program_.Uniform("uAtlas");
+  solidMvp_ = solidProgram_.Uniform("uMvp");
+  // The box picture inside its corners' radius is fully covered.
+  const UvRect& b = atlas.box();
+  const float cu = (b.u1 - b.u0) * FontAtlas::kBoxRadius / FontAtlas::kPictureSize;
+  const float cv = (b.v1 - b.v0) * FontAtlas::kBoxRadius / FontAtlas::kPictureSize;
+  solidParts_ = {atlas.white(), UvRect{b.u0 + cu, b.v0 + cv, b.u1 - cu, b.v1 - cv}};
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -85,7 +101,11 @@ engine::Matrix4 SpriteRenderer::ScreenMatrix(float width, float height) {
 void SpriteRenderer::Draw(Stream stream, const SpriteBuffer& sprites, const engine::Matrix4& mvp) {
   if (sprites.empty()) return;
   Buffer& b = buffers_[static_cast<std::size_t>(stream)];
-  const auto& v = sprites.vertices();
+  // The world's sprites are depth-tested in 3D, where overlapping on the screen says nothing
+  // about the order: they keep theirs, in one call.
+  const bool split = stream != kWorld;
+  if (split) runs_.Split(sprites.vertices(), solidParts_);
+  const auto& v = split ? runs_.vertices() : sprites.vertices();
   glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
   if (v.size() > b.capacity) {
     b.capacity = v.size() + v.size() / 2 + 64;
@@ -94,6 +114,10 @@ void SpriteRenderer::Draw(Stream stream, const SpriteBuffer& sprites, const engi
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(v.size() * sizeof(SpriteVertex)),
                   v.data());
+  if (split) {
+    solidProgram_.Use();
+    glUniformMatrix4fv(solidMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+  }
   program_.Use();
   glUniformMatrix4fv(mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
   glUniform1i(atlasUniform_, 0);
@@ -102,8 +126,20 @@ void SpriteRenderer::Draw(Stream stream, const SpriteBuffer& sprites, const engi
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(b.vao);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
-  ++drawCalls_;
+  if (!split) {
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+    ++drawCalls_;
+    return;
+  }
+  bool textured = true;  // the program in use
+  for (const SpriteRuns::Run& run : runs_.runs()) {
+    if (run.solid == textured) {
+      textured = !run.solid;
+      (textured ? program_ : solidProgram_).Use();
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    ++drawCalls_;
+  }
 }
 
 }  // namespace app

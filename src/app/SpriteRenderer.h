@@ -1,6 +1,7 @@
-// The GL side of the sprite lists: the font atlas as a texture, one shader, and a few vertex
+// The GL side of the sprite lists: the font atlas as a texture, two shaders, and a few vertex
 // streams (world sprites, floating labels, game UI, overlays), each with its own buffer that is
-// reused every frame and only grows. One draw call per stream.
+// reused every frame and only grows. The world's sprites go in one draw call; a screen stream
+// is drawn as SpriteRuns, its solid runs by a shader that does not look into the atlas.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -17,7 +18,8 @@ namespace app {
 
 class SpriteRenderer {
  public:
-  enum Stream { kWorld = 0, kLabels = 1, kUi = 2, kOverlay = 3, kStreamCount = 4 };
+  // kCover: screen rects drawn into the depth buffer only (see SceneRenderer).
+  enum Stream { kWorld = 0, kLabels = 1, kUi = 2, kOverlay = 3, kCover = 4, kStreamCount = 5 };
 
   // Needs a current GL context; uploads the atlas.
   explicit SpriteRenderer(const FontAtlas& atlas);
@@ -38,9 +40,12 @@ class SpriteRenderer {
     GLuint vao = 0, vbo = 0;
     std::size_t capacity = 0;  // vertices
   };
-  GlProgram program_;
-  GLint mvp_ = -1, atlasUniform_ = -1;
+  GlProgram program_, solidProgram_;
+  GLint mvp_ = -1, atlasUniform_ = -1, solidMvp_ = -1;
   GLuint texture_ = 0;
+  // The atlas's fully covered parts: the white block and the rounded box's middle.
+  std::array<UvRect, 2> solidParts_{};
+  SpriteRuns runs_;
   std::array<Buffer, kStreamCount> buffers_{};
   int drawCalls_ = 0;
 };

@@ -128,11 +128,12 @@ int UiPainter::Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& w
   auto* ui = scene.FindSystem<engine::UISystem>();
   if (!ui) return 0;
   int count = 0;
+  cover_.clear();
   ui->ForEachGraphic([&](engine::Graphic& g) {
     const engine::Canvas* root = RootCanvas(g.gameObject());
     SpriteBuffer& out = root && root->renderMode == engine::RenderMode::WorldSpace ? world : screen;
     if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
-      PaintImage(*image, out);
+      PaintImage(*image, out, &out == &screen);
       ++count;
     } else if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
       PaintText(*text, out);
@@ -144,7 +145,7 @@ int UiPainter::Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& w
 
 void UiPainter::RoundedBox(SpriteBuffer& out, const FontAtlas& font, const Vector3& origin,
                            const Vector3& axisX, const Vector3& axisY, float width, float height,
-                           float radius, const Color& color) {
+                           float radius, const Color& color, const engine::Vector4* hole) {
   radius = std::clamp(radius, 0.0f, std::min(width, height) / 2);
   const UvRect& b = font.box();
   // The box picture's corner share of its side, in uv.
@@ -159,14 +160,35 @@ void UiPainter::RoundedBox(SpriteBuffer& out, const FontAtlas& font, const Vecto
     for (int j = 0; j < 3; ++j) {
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
       auto at = [&](float x, float y) { return origin + x * axisX + y * axisY; };
-      UvRect uv{us[i], vs[j + 1], us[i + 1], vs[j]};
-      out.Quad(at(xs[i], ys[j]), at(xs[i], ys[j + 1]), at(xs[i + 1], ys[j + 1]),
-               at(xs[i + 1], ys[j]), uv, color);
+      // A piece of the slice, its picture's part in step with its place.
+      auto piece = [&](float px0, float py0, float px1, float py1) {
+        if (px1 <= px0 || py1 <= py0) return;
+        auto u = [&](float x) {
+          return us[i] + (us[i + 1] - us[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]);
+        };
+        auto v = [&](float y) {
+          return vs[j] + (vs[j + 1] - vs[j]) * (y - ys[j]) / (ys[j + 1] - ys[j]);
+        };
+        UvRect uv{u(px0), v(py1), u(px1), v(py0)};
+        out.Quad(at(px0, py0), at(px0, py1), at(px1, py1), at(px1, py0), uv, color);
+      };
+      const float sx0 = xs[i], sx1 = xs[i + 1], sy0 = ys[j], sy1 = ys[j + 1];
+      if (!hole || hole->x >= sx1 || hole->z <= sx0 || hole->y >= sy1 || hole->w <= sy0) {
+        piece(sx0, sy0, sx1, sy1);
+        continue;
+      }
+      // The slice round the hole: a band below and above it, and the sides between.
+      const float hx0 = std::max(sx0, hole->x), hx1 = std::min(sx1, hole->z);
+      const float hy0 = std::max(sy0, hole->y), hy1 = std::min(sy1, hole->w);
+      piece(sx0, sy0, sx1, hy0);
+      piece(sx0, hy1, sx1, sy1);
+      piece(sx0, hy0, hx0, hy1);
+      piece(hx1, hy0, sx1, hy1);
     }
   }
 }
 
-void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
+void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out, bool onScreen) {
   Frame f;
   if (!FrameOf(image, f)) return;
   Color color = image.drawColor();
@@ -177,6 +199,15 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
   const float radius = RadiusOf(look, f.width, f.height);
 
   float x0 = 0, y0 = 0, x1 = f.width, y1 = f.height;
+  // A face of the screen list, upright and opaque, covers its part [ax, bx] x [ay, by] of the
+  // rect (less a margin) for whatever lies under it.
+  const bool upright =
+      std::abs(f.axisX.y) < 1e-4f && std::abs(f.axisY.x) < 1e-4f && f.axisX.x > 0 && f.axisY.y > 0;
+  auto covers = [&](float ax, float ay, float bx, float by) {
+    if (!onScreen || !upright || color.a < 0.999f || bx <= ax || by <= ay) return;
+    const Vector3 a = f.At(ax, ay), b = f.At(bx, by);
+    cover_.emplace_back(a.x, a.y, b.x, b.y);
+  };
   if (image.type == engine::Image::Type::Filled) {
     const float fill = image.fillAmount();
     if (fill <= 0) return;
@@ -244,18 +275,32 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
   }
   if (rounded) {
     const float w = x1 - x0, h = y1 - y0;
+    // Where an opaque face covers what lies under it for sure: inside its corners' curve and
+    // clear of the picture's soft edge (a texel of the box picture, two with the filtering).
+    const float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    const float inset =
+        r * (1 - std::numbers::sqrt2_v<float> / 2) + 2 * r / FontAtlas::kBoxRadius + 1.5f;
+    const bool opaque = color.a >= 0.999f && w > 2 * inset && h > 2 * inset;
+    // The face's solid part in the frame of a box whose lower-left corner is (ox, oy).
+    auto under = [&](float ox, float oy) {
+      return engine::Vector4(x0 + inset - ox, y0 + inset - oy, x1 - inset - ox, y1 - inset - oy);
+    };
     if (look == Look::Card) {
-      RoundedBox(out, font_, f.At(x0 - kShadowGrow, y0 - kShadowDrop), f.axisX, f.axisY,
-                 w + 2 * kShadowGrow, h + kShadowGrow, radius + kShadowGrow,
-                 {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a});
+      const float ox = x0 - kShadowGrow, oy = y0 - kShadowDrop;
+      const engine::Vector4 hole = under(ox, oy);
+      RoundedBox(out, font_, f.At(ox, oy), f.axisX, f.axisY, w + 2 * kShadowGrow, h + kShadowGrow,
+                 radius + kShadowGrow, {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a},
+                 opaque ? &hole : nullptr);
     }
     const bool raised = look == Look::Button || look == Look::Bubble;
     if (raised) {
       const float bevel = std::min(kBevelMax, h * kBevelShare);
+      const engine::Vector4 hole = under(x0, y0 - bevel);
       RoundedBox(out, font_, f.At(x0, y0 - bevel), f.axisX, f.axisY, w, h, radius,
-                 Darker(color, 0.68f));
+                 Darker(color, 0.68f), opaque ? &hole : nullptr);
     }
     RoundedBox(out, font_, f.At(x0, y0), f.axisX, f.axisY, w, h, radius, color);
+    if (opaque) covers(x0 + inset, y0 + inset, x1 - inset, y1 - inset);
     if (raised) {
       // The gloss: a lighter band over the upper half, inset from the edge.
       const float inset = std::min(w, h) * 0.08f;
@@ -265,6 +310,7 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out) {
     }
   } else {
     out.Quad(f.At(x0, y0), f.At(x0, y1), f.At(x1, y1), f.At(x1, y0), font_.white(), color);
+    covers(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
   }
 }
 

@@ -12,6 +12,8 @@
 // list, where they are depth-tested with the scene.
 #pragma once
 
+#include <vector>
+
 #include "app/FontAtlas.h"
 #include "app/SpriteBuffer.h"
 #include "app/TextLayout.h"
@@ -32,22 +34,30 @@ class UiPainter {
 
   // Fills `screen` (and adds to `world`) from the scene's UI; returns the graphics drawn.
   int Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& world);
+  // Screen rects (x0, y0, x1, y1 in `screen`'s units) that the last Paint covers with opaque,
+  // fully covered faces: nothing drawn under them shows, so the renderer need not shade it.
+  const std::vector<engine::Vector4>& cover() const { return cover_; }
 
   // The greyed version of a colour: its brightness in grey, a little lighter.
   static engine::Color Greyed(const engine::Color& c);
 
   // A rounded box over the quad ll-ul-ur-lr, its corners `radius` units of the quad's own
   // space (ppu: quad units per axis unit) round, in nine slices.
+  // `hole` (x0, y0, x1, y1 in the box's own units), if given, is left out: the part that an
+  // opaque box drawn next covers anyway, so the software renderer does not blend it twice.
   static void RoundedBox(SpriteBuffer& out, const FontAtlas& font, const engine::Vector3& origin,
                          const engine::Vector3& axisX, const engine::Vector3& axisY, float width,
-                         float height, float radius, const engine::Color& color);
+                         float height, float radius, const engine::Color& color,
+                         const engine::Vector4* hole = nullptr);
 
  private:
-  void PaintImage(const engine::Image& image, SpriteBuffer& out);
+  // `onScreen`: `out` is the screen list, whose opaque faces go into cover_.
+  void PaintImage(const engine::Image& image, SpriteBuffer& out, bool onScreen);
   void PaintText(const engine::Text& text, SpriteBuffer& out);
 
   const FontAtlas& font_;
   TextLayout layout_;
+  std::vector<engine::Vector4> cover_;
 };
 
 }  // namespace app

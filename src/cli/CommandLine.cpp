@@ -119,6 +119,25 @@ int CommandLine::Main(const std::vector<std::string>& args, std::istream& in, st
     err << path << ": " << e.what() << "\nRun '" << path << " --help' for more information.\n";
     return kWrongCall;
   }
+  return RunChosen(ctx);
+}
+
+std::optional<int> CommandLine::MainIfClean(const std::vector<std::string>& args, std::istream& in,
+                                            std::ostream& out, std::ostream& err) {
+  CommandContext ctx{in, out, err, args.empty() ? std::string("tycoon") : args.front()};
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();
+    app_.parse(reversed);
+  } catch (const CLI::Error&) {  // help asked for, or a wrong call
+    return std::nullopt;
+  }
+  return RunChosen(ctx);
+}
+
+int CommandLine::RunChosen(CommandContext& ctx) {
+  std::ostream& out = ctx.out;
+  std::ostream& err = ctx.err;
   // A command is added after the one it stands under, so the last one chosen is the deepest.
   for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
     auto& [command, action] = *it;

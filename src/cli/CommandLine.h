@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,8 +61,16 @@ class CommandLine {
   // to `err`, help to `out`; returns the exit code.
   int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err);
+  // Main for a command line that holds only some of the commands: runs the chosen command when
+  // `args` parse cleanly, else prints nothing and returns nullopt (help, a mistake: the whole
+  // command line is to answer them).
+  std::optional<int> MainIfClean(const std::vector<std::string>& args, std::istream& in,
+                                 std::ostream& out, std::ostream& err);
 
  private:
+  // Runs the deepest command chosen (help when none); the parse must have succeeded.
+  int RunChosen(CommandContext& ctx);
+
   CLI::App app_;
   GameOptions game_;
   std::string helpTopic_;

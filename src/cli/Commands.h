@@ -27,7 +27,9 @@ void AddRunCommand(CommandLine& commandLine);
 // lacks.
 struct FrontEndHooks {
   // Makes the front end ready before a command sets the game up: "" when it is, else what is
-  // missing and what to do. Optional: a front end linked into the program is always ready.
+  // missing and what to do. The headless program hands the whole command over to the window
+  // program here instead (see WindowProgram.h). Optional: a front end linked into the program
+  // is always ready.
   std::function<std::string()> load;
   // "" where the window can open, else the text that tells the player why not and what to use.
   std::function<std::string(const app::FrontEndOptions&)> noDisplayHelp;

@@ -3,7 +3,6 @@
 #include "cli/DataFolderCheck.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -22,9 +21,14 @@ std::string TableProblem(const fs::path& dataDir, const std::string& name) {
     return "the data folder " + dataDir.string() + " has no table file ExcelData/" + name;
   }
   std::ifstream in(file, std::ios::binary);
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                           std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) return "cannot read the table file " + file.string();
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+  // In blocks: every `tycoon run` checks every table before the game starts.
+  char block[16384];
+  while (in) {
+    in.read(block, sizeof block);
+    bytes->insert(bytes->end(), block, block + in.gcount());
+  }
+  if (in.bad() || !in.eof()) return "cannot read the table file " + file.string();
   if (bytes->size() < 4) {
     return "the table file " + file.string() + " is damaged: " + std::to_string(bytes->size()) +
            " bytes, too short for its row count";

@@ -35,12 +35,13 @@ void AddRunCommand(CommandLine& commandLine) {
         const bool fromStdin = *file == "-";
         std::ifstream in;
         if (!fromStdin && !OpenScenario("run", *file, in, ctx.err)) return 1;
-        ScenarioRunner runner(game.session, ctx.out);
-        if (!runner.session().saveNotice().empty()) {
+        // A script that only prints never builds the game (a save file is opened at once).
+        ScenarioRunner runner(game.session, ctx.out, ScenarioRunner::GameStart::AtFirstGameLine);
+        if (runner.gameStarted() && !runner.session().saveNotice().empty()) {
           ctx.err << "tycoon: " << runner.session().saveNotice() << "\n";
         }
         const int rc = runner.Run(fromStdin ? ctx.in : in, fromStdin ? "<stdin>" : *file, ctx.err);
-        return QuitAndReport(runner.session(), rc, ctx.err);
+        return runner.gameStarted() ? QuitAndReport(runner.session(), rc, ctx.err) : rc;
       });
   run.add_option("FILE", *file, "The scenario script, or - for standard input")
       ->required()

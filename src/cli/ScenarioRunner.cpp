@@ -94,20 +94,47 @@ std::string ScenarioRunner::FormatFloat(float v) {
   return ec == std::errc() ? std::string(buf, p) : std::string("?");
 }
 
-ScenarioRunner::ScenarioRunner(scene::SessionOptions options, std::ostream& out) : out_(out) {
+ScenarioRunner::ScenarioRunner(scene::SessionOptions options, std::ostream& out, GameStart start)
+    : out_(out), options_(std::move(options)) {
   const std::filesystem::path dataDir =
-      options.dataDir.empty() ? scene::GameSession::DefaultDataDir() : options.dataDir;
+      options_.dataDir.empty() ? scene::GameSession::DefaultDataDir() : options_.dataDir;
   if (std::string problem = DataFolderProblem(dataDir); !problem.empty()) {
     throw DataFolderError(problem);
   }
   engine::Debug::Clear();
-  session_ = std::make_unique<scene::GameSession>(std::move(options));
+  // The one command that needs no game.
+  commands_["echo"] = [this](const Args& a) {
+    for (std::size_t i = 1; i < a.size(); ++i) out_ << (i > 1 ? " " : "") << a[i];
+    out_ << "\n";
+  };
+  // A save file is opened (and its notice told) at once, whatever the script holds.
+  if (start == GameStart::Now || options_.persistentSave) StartSession();
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+void ScenarioRunner::StartSession() {
+  session_ = std::make_unique<scene::GameSession>(std::move(options_));
   session_->Start();
   Register();
   Frames(1);  // the start-up frame
 }
 
-ScenarioRunner::~ScenarioRunner() = default;
+scene::GameSession& ScenarioRunner::session() {
+  if (!session_) {
+    // Its options went to the session that failed.
+    if (startFailed_) throw std::logic_error("ScenarioRunner: the game failed to start");
+    try {
+      StartSession();
+    } catch (...) {
+      // Gone as it would be with an eager runner whose constructor failed.
+      session_.reset();
+      startFailed_ = true;
+      throw;
+    }
+  }
+  return *session_;
+}
 
 void ScenarioRunner::StartGame() {
   session_->Start();
@@ -162,6 +189,7 @@ int ScenarioRunner::Run(std::istream& in, const std::string& sourceName, std::os
     err << sourceName << ":" << line_ << ": " << e.what() << "\n";
     return 1;
   } catch (const std::exception& e) {
+    if (startFailed_) throw;  // not this line's fault: the game did not start
     // The game itself failed (a missing table record, a broken scene): say where.
     err << sourceName << ":" << line_ << ": the game stopped: " << e.what() << "\n";
     return 1;
@@ -186,6 +214,8 @@ void ScenarioRunner::RunLines(const std::vector<ScriptLine>& lines, std::size_t 
 void ScenarioRunner::Execute(const std::string& line) {
   auto words = Split(line);
   if (words.empty()) return;
+  // Every line but an echo meets a game that is up.
+  if (words[0] != "echo") session();
   if (words[0] == "repeat" || words[0] == "end") {
     Fail("repeat N ... end blocks run only in a script (ScenarioRunner::Run)");
   }
@@ -439,10 +469,6 @@ void ScenarioRunner::Register() {
     Expect(a, 0, 0, "objects");
     out_ << "objects=" << session_->scene().objectCount()
          << " pending_calls=" << session_->scene().pendingCallCount() << "\n";
-  };
-  commands_["echo"] = [this](const Args& a) {
-    for (std::size_t i = 1; i < a.size(); ++i) out_ << (i > 1 ? " " : "") << a[i];
-    out_ << "\n";
   };
   RegisterAreaCommands(*this);
 }

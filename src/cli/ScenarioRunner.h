@@ -7,6 +7,11 @@
 // The game runs its first frame (the tables load in it) as soon as it starts, here and after
 // `restart` and `start`, so every command meets a game that is up. Saved values a script wants
 // the start-up to read are set and then `restart`ed.
+//
+// A runner made with GameStart::AtFirstGameLine starts the game just before the first line
+// that uses it: lines that only print (`echo`, blank lines, comments) run without building the
+// scene. Only for a save kept in memory, where nobody can tell the difference: the game then
+// starts from the same state at the same point of the script.
 #pragma once
 
 #include <functional>
@@ -29,16 +34,23 @@ class ScenarioError : public std::runtime_error {
 
 class ScenarioRunner {
  public:
+  enum class GameStart { Now, AtFirstGameLine };
   // Throws DataFolderError, before the save is opened, when the data folder lacks a table.
-  ScenarioRunner(scene::SessionOptions options, std::ostream& out);
+  ScenarioRunner(scene::SessionOptions options, std::ostream& out,
+                 GameStart start = GameStart::Now);
   ~ScenarioRunner();
 
-  // Runs every line; returns 0, or 1 after printing "NAME:LINE: message" to `err`.
+  // Runs every line; returns 0, or 1 after printing "NAME:LINE: message" to `err`. A game
+  // that fails to start at its first line throws what it failed with, as the constructor
+  // of an eager runner would (the runner is then done with).
   int Run(std::istream& in, const std::string& sourceName, std::ostream& err);
   // One line (without the line-number bookkeeping); throws ScenarioError.
   void Execute(const std::string& line);
 
-  scene::GameSession& session() { return *session_; }
+  // The game's session; starts the game if it has not started yet.
+  scene::GameSession& session();
+  // Whether the game has been started (a deferred start may never have come).
+  bool gameStarted() const { return session_ != nullptr; }
   std::ostream& out() { return out_; }
   // Quits the game if it runs and starts it afresh with its start-up frame, as `restart` does.
   void Restart();
@@ -78,7 +90,11 @@ class ScenarioRunner {
     long long repeats;  // for a `repeat N` line
     std::size_t end;    // for a `repeat N` line: the index of its `end`
   };
+  // The commands of a running game (registered as its session is built).
   void Register();
+  // Builds the session and starts the game with its start-up frame (the constructor's work of
+  // an eager runner).
+  void StartSession();
   void StartGame();
   // Runs lines[from, to), nested blocks their counts of times.
   void RunLines(const std::vector<ScriptLine>& lines, std::size_t from, std::size_t to);
@@ -90,6 +106,8 @@ class ScenarioRunner {
 
   std::ostream& out_;
   std::unique_ptr<scene::GameSession> session_;
+  scene::SessionOptions options_;  // for a session still to start
+  bool startFailed_ = false;       // a deferred start threw: the run ends with what it threw
   std::map<std::string, Handler> commands_;
   float dt_ = 1.0f / 60;
   double owedTime_ = 0;  // game time asked for but not yet run (less than a frame)

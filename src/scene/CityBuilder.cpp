@@ -60,6 +60,7 @@
 #include "game/presentation/Shake.h"
 #include "scene/SceneShapes.h"
 #include "scene/UiIcons.h"
+#include "scene/WorldLooks.h"
 
 namespace scene {
 namespace {
@@ -132,8 +133,12 @@ constexpr int kBlockDesigns = 3;  // block templates per world
 
 // The payout label: over the vehicle, rising for a second.
 const Vector3 kLabelOffset{0, 2.6f, 0};
-constexpr float kLabelRise = 1.6f;
+// Up and back toward the houses: the camera looks steeply down on the street, where a rise
+// straight up hardly moves a label on the screen.
+const Vector3 kLabelRise{0, 1.2f, 2.0f};
 constexpr float kLabelLife = 1.0f;
+constexpr float kLabelLaneStep = 2.6f;  // a label's width: lanes side by side do not touch
+constexpr float kLabelGap = 1.0f;       // a label's height on the screen: one clears the next
 constexpr int kLabelFontSize = 32;
 constexpr float kLabelCharacterSize = 0.2f;
 const Color kLabelColor = Color::FromBytes(255, 226, 70);
@@ -174,7 +179,9 @@ const Color kAsphalt = Color::FromBytes(78, 82, 92);
 const Color kKerbColor = Color::FromBytes(225, 225, 215);
 const Color kLaneMark = Color::FromBytes(250, 250, 240);
 const Color kTunnelStone = Color::FromBytes(170, 165, 160);
-const Color kHillGrass = Color::FromBytes(98, 178, 78);
+// A tunnel's hill is its world's ground, a little darker than the land round it.
+const Color kHillShade = Color::FromBytes(60, 70, 50);
+constexpr float kHillShadeShare = 0.2f;
 const Color kTunnelMouth = Color::FromBytes(28, 26, 30);
 const Color kLampPost = Color::FromBytes(70, 74, 84);
 const Color kLampLight = Color::FromBytes(255, 240, 170);
@@ -270,6 +277,13 @@ engine::MeshLook FigureOf(int kind) {
   if (name == "Bag" || name == "BinBag") return engine::MeshLook::Sack;
   if (name == "Telly") return engine::MeshLook::Telly;
   if (name == "Sofa") return engine::MeshLook::Sofa;
+  if (name == "Chair") return engine::MeshLook::Chair;
+  if (name == "Fridge") return engine::MeshLook::Fridge;
+  if (name == "Crate") return engine::MeshLook::Crate;
+  if (name == "Wreck") return engine::MeshLook::Wreck;
+  if (name == "Carton") return engine::MeshLook::Carton;
+  if (name == "Barrel") return engine::MeshLook::Barrel;
+  if (name == "PizzaBox") return engine::MeshLook::PizzaBox;
   return engine::MeshLook::Shape;
 }
 
@@ -376,8 +390,10 @@ const engine::Template& NumberTemplate(engine::TemplateLibrary& lib) {
     animator->AddState({"Number", kLabelLife, false, "", {{kLabelLife, "DestroyEvents"}}});
     root.AddComponent<AnimationEventsUtils>();
     auto* label = root.AddComponent<PayoutLabel>();
-    label->rise = {0, kLabelRise, 0};
+    label->rise = kLabelRise;
     label->riseTime = kLabelLife;
+    label->laneStep = kLabelLaneStep;
+    label->gap = kLabelGap;
     // The first child takes the amount; it is the label's dark shadow, drawn first, and the
     // bright face over it copies it.
     for (int layer = 0; layer < 2; ++layer) {
@@ -396,12 +412,17 @@ const engine::Template& NumberTemplate(engine::TemplateLibrary& lib) {
   return lib.Add(CitysCleaner::kNumberLabelPath, std::move(tmpl));
 }
 
+// How a house is roofed: a ridge along the street, a gable facing it, or flat with a parapet.
+enum class RoofStyle { Ridge, Gable, Flat };
+
 // The street's moving parts for one block design of a world.
 struct BlockDesign {
-  // Facades along the block: start, width, height, colour index.
+  // Facades along the block: start, width, height, colour index, roof. The width is the
+  // house's lot; the house stands in it with an alley on either side.
   struct Facade {
     float s, width, height;
     int color;
+    RoofStyle roof;
   };
   std::vector<Facade> facades;
   float figureS;  // where the figure at the kerb stands
@@ -409,22 +430,37 @@ struct BlockDesign {
 };
 
 const BlockDesign& DesignOf(int design) {
+  using R = RoofStyle;
   static const BlockDesign designs[3] = {
-      {{{-6.3f, 3.6f, 2.4f, 0}, {-2.4f, 3.0f, 2.0f, 1}, {1.0f, 4.4f, 2.8f, 2}},
+      {{{-6.3f, 3.6f, 2.4f, 0, R::Ridge},
+        {-2.4f, 3.0f, 2.0f, 1, R::Gable},
+        {1.0f, 4.4f, 2.8f, 2, R::Flat}},
        1.5f,
        {-4.0f, 2.5f}},
-      {{{-6.0f, 4.2f, 2.2f, 3}, {-1.2f, 2.8f, 2.9f, 0}, {2.2f, 3.8f, 2.1f, 1}},
+      {{{-6.0f, 4.2f, 2.2f, 3, R::Flat},
+        {-1.2f, 2.8f, 2.9f, 0, R::Gable},
+        {2.2f, 3.8f, 2.1f, 1, R::Ridge}},
        -2.8f,
        {-5.5f, 1.0f}},
-      {{{-6.4f, 2.9f, 2.7f, 2},
-        {-3.0f, 3.4f, 2.1f, 3},
-        {1.0f, 2.6f, 2.5f, 0},
-        {4.0f, 2.2f, 2.0f, 1}},
+      {{{-6.4f, 2.9f, 2.7f, 2, R::Gable},
+        {-3.0f, 3.4f, 2.1f, 3, R::Ridge},
+        {1.0f, 2.6f, 2.5f, 0, R::Flat},
+        {4.0f, 2.2f, 2.0f, 1, R::Gable}},
        -0.3f,
        {-3.2f, 3.6f}},
   };
   return designs[design];
 }
+
+// A flat roof is its house's colour, greyed.
+const Color kFlatRoofGrey = Color::FromBytes(120, 120, 126);
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// The alley between two houses, and how far a roof reaches past its walls.
+constexpr float kAlley = 0.6f;
+constexpr float kEaves = 0.1f;
 
 void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, const Palette& p,
                  int index) {
@@ -436,21 +472,40 @@ void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, cons
   house.AddComponent<engine::BoxCollider>(Vector3(f.width, f.height, depth),
                                           Vector3(0, f.height / 2, 0));
   const Color wall = p.facades[f.color % 4];
-  Shape(s, "Wall", house, PrimitiveType::Cube, {0, f.height / 2, 0}, {f.width, f.height, depth},
+  const float width = f.width - kAlley;
+  Shape(s, "Wall", house, PrimitiveType::Cube, {0, f.height / 2, 0}, {width, f.height, depth},
         wall);
-  WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
-                 {f.width + 0.2f, 0.24f, depth + 0.25f}, p.roofs[index % 2]),
-           engine::MeshLook::Roof);
+  const Color tiles = p.roofs[(index + f.color) % 2];
+  switch (f.roof) {
+    case RoofStyle::Ridge:
+      WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
+                     {width + 2 * kEaves, 0.24f, depth + 0.25f}, tiles),
+               engine::MeshLook::Roof);
+      break;
+    case RoofStyle::Gable: {
+      // The same roof turned to face the street: its ridge runs from the street back.
+      GameObject& roof =
+          WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.12f, 0},
+                         {depth + 0.25f, 0.24f, width + 2 * kEaves}, tiles),
+                   engine::MeshLook::Roof);
+      roof.transform().SetLocalEulerAngles({0, 90, 0});
+      break;
+    }
+    case RoofStyle::Flat:
+      WithLook(Shape(s, "Roof", house, PrimitiveType::Cube, {0, f.height + 0.06f, 0},
+                     {width + kEaves, 0.12f, depth + 0.1f}, Mix(wall, kFlatRoofGrey, 0.55f)),
+               engine::MeshLook::FlatRoof);
+      break;
+  }
   // Door and windows on the street side, toward the camera.
   const float front = -(depth / 2 + 0.01f);
-  WithLook(Shape(s, "Door", house, PrimitiveType::Cube, {-f.width * 0.25f, 0.45f, front},
+  WithLook(Shape(s, "Door", house, PrimitiveType::Cube, {-width * 0.25f, 0.45f, front},
                  {0.5f, 0.9f, 0.04f}, Color::FromBytes(110, 70, 50)),
            engine::MeshLook::Door);
   // One band of windows across the upper floor.
-  WithLook(
-      Shape(s, "Windows", house, PrimitiveType::Cube, {f.width * 0.1f, f.height * 0.68f, front},
-            {f.width * 0.6f, 0.45f, 0.04f}, Color::FromBytes(90, 150, 210)),
-      engine::MeshLook::Windows);
+  WithLook(Shape(s, "Windows", house, PrimitiveType::Cube, {width * 0.1f, f.height * 0.68f, front},
+                 {width * 0.6f, 0.45f, 0.04f}, Color::FromBytes(90, 150, 210)),
+           engine::MeshLook::Windows);
 }
 
 void BuildTips(Scene& s, GameObject& block, Citys& citys) {
@@ -750,7 +805,7 @@ void BuildStand(Scene& s, GameObject& city, VenueUpLvManager& venues, CitysObjTo
 
 // ---------------------------------------------------------------- the static set
 
-void BuildSet(Scene& s, GameObject& city, const Palette& p) {
+void BuildSet(Scene& s, GameObject& city, const Palette& p, Color hill) {
   GameObject& set = Empty(s, "Set", city);
   const float length = kStreetEast - kStreetWest;
   const float midX = (kStreetEast + kStreetWest) / 2;
@@ -766,11 +821,11 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p) {
     const bool west = t == 0;
     GameObject& tunnel = Empty(s, west ? "WestTunnel" : "EastTunnel", set,
                                Local(west ? kWestTunnelX : kEastTunnelX, 0, 0.6f));
-    // A grassy hill with a stone portal where the road goes in.
+    // A hill of the world's own ground with a stone portal where the road goes in.
     Shape(s, "Hill", tunnel, PrimitiveType::Cube, {0, kTunnelHeight / 2, 0},
-          {kTunnelLength, kTunnelHeight, 7.6f}, kHillGrass);
+          {kTunnelLength, kTunnelHeight, 7.6f}, hill);
     Shape(s, "Crest", tunnel, PrimitiveType::Sphere, {0, kTunnelHeight, 0},
-          {kTunnelLength * 0.9f, 2.2f, 6.8f}, kHillGrass);
+          {kTunnelLength * 0.9f, 2.2f, 6.8f}, hill);
     const float mouth = (west ? 1 : -1) * (kTunnelLength / 2 + 0.05f);
     Shape(s, "Portal", tunnel, PrimitiveType::Cube, {mouth, 1.7f, -0.6f}, {0.1f, 3.4f, 4.2f},
           kTunnelStone);
@@ -833,7 +888,7 @@ void BuildWorld(GameObject& city, int world, const std::vector<const engine::Tem
   conveyor->vehicles = shared.shown;
   conveyor->metresPerAnimSpeed = kStreetMetresPerAnimSpeed;
 
-  BuildSet(s, city, p);
+  BuildSet(s, city, p, Mix(scene::LookOf(type).ground, kHillShade, kHillShadeShare));
   Zone(s, Citys::kSpawnZoneTag, city, kRootX + kSpawnZoneX, kSpawnZoneWidth);
   Zone(s, Citys::kRemovalZoneTag, city, kRemovalZoneWorldX, kRemovalZoneWidth);
   Zone(s, CitysHouse::kRemovalZoneTag, city, kHouseZoneWorldX, 0.6f);

@@ -6,10 +6,13 @@
 #include "engine/physics/Camera.h"
 #include "engine/present/AudioSource.h"
 #include "engine/present/FrontEndFeed.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/Logger.h"
+#include "game/panel/MainPanel.h"
 #include "game/platform/SolimHelper.h"
 #include "game/presentation/AndroidHapticFeedback.h"
 #include "game/presentation/AudioController.h"
+#include "game/presentation/LandscapeCameraFit.h"
 #include "game/presentation/SafeAreaCameraHelper.h"
 #include "game/presentation/SafeAreaCanvas.h"
 #include "game/startup/Controller.h"
@@ -45,6 +48,11 @@ void BuildGameScene(engine::Scene& s, engine::TemplateLibrary& templates) {
   panel.AddComponent<SafeAreaCanvas>();
   if (auto* camera = s.FindObjectOfType<engine::Camera>(true)) {
     camera->gameObject().AddComponent<SafeAreaCameraHelper>()->fieldOfView = kEarsFieldOfView;
+    // A landscape window keeps the street above the upgrade bar.
+    auto* fit = camera->gameObject().AddComponent<LandscapeCameraFit>();
+    if (auto* mainPanel = panel.GetComponent<MainPanel>(); mainPanel && mainPanel->Root) {
+      fit->cover = mainPanel->Root->GetComponent<engine::RectTransform>();
+    }
   }
   BuildCoinFlights(s, templates, *controller);
 

@@ -82,8 +82,7 @@ constexpr Vector2 kLvUpSize{240, 110};
 const Color kLvUpColor = Color::FromBytes(255, 205, 40);
 constexpr int kLvUpFontSize = 34;
 constexpr float kHighlightOutset = 10;
-constexpr float kHighlightThickness = 8;
-const Color kHighlightColor = Color::FromBytes(255, 255, 210);
+const Color kHighlightColor = Color::FromBytes(255, 250, 215);
 constexpr float kRow2Y = -150;
 constexpr Vector2 kCoinsSlotSize{500, 80};
 constexpr Vector2 kWorldCaptionSize{400, 70};
@@ -361,35 +360,34 @@ class WorldCaption : public engine::Component {
 
 // ---------------------------------------------------------------- the top bar
 
+// The level-up button's face: its caption, with room for the icon on its left.
+void LevelUpFace(Scene& s, GameObject& obj) {
+  Caption(s, obj, "Label", "LEVEL UP", kLvUpFontSize, kInk)
+      .gameObject()
+      .GetComponent<engine::RectTransform>()
+      ->SetOffsetMin({50, 0});
+  IconAt(s, obj, icons::kLevelUp, {0, 0.5f}, {40, 0}, 38, kInk);
+}
+
 void LevelUpButton(Scene& s, GameObject& bar, MainPanel& panel) {
   GameObject& obj = Node(s, bar, "LvUpButton");
   Box(obj, {1, 1}, {1, 1}, {-kEdge, -24}, kLvUpSize);
-  engine::Button& button =
-      MakeButton(s, obj, kLvUpColor, kToyButton, "LEVEL UP", kLvUpFontSize, kInk);
-  // The caption leaves the icon its room on the left.
-  obj.transform().GetChild(0)->gameObject().GetComponent<engine::RectTransform>()->SetOffsetMin(
-      {50, 0});
-  // Child 1: the highlight, a bright frame round the button.
+  engine::Image& bg = Picture(obj, kLvUpColor, kToyButton);
+  auto& button = *obj.AddComponent<engine::Button>();
+  button.targetGraphic = &bg;
+  // Child 0: the face of the button as it rests.
+  GameObject& face = Node(s, obj, "Face");
+  Fill(face);
+  LevelUpFace(s, face);
+  // Child 1: the highlight, a bright rim in the button's own rounded shape. Children draw over
+  // their parent, so the rim comes with a copy of the button's face drawn over its middle.
   GameObject& highlight = Node(s, obj, "Highlight");
   Fill(highlight, -kHighlightOutset);
-  struct Edge {
-    const char* name;
-    Vector2 anchorMin, anchorMax;
-    bool horizontal;
-  };
-  const Edge edges[] = {{"Top", {0, 1}, {1, 1}, true},
-                        {"Bottom", {0, 0}, {1, 0}, true},
-                        {"Left", {0, 0}, {0, 1}, false},
-                        {"Right", {1, 0}, {1, 1}, false}};
-  for (const Edge& e : edges) {
-    GameObject& side = Node(s, highlight, e.name);
-    auto* rt = side.AddComponent<engine::RectTransform>();
-    rt->SetAnchors(e.anchorMin, e.anchorMax);
-    rt->SetSizeDelta(e.horizontal ? Vector2{0, kHighlightThickness}
-                                  : Vector2{kHighlightThickness, 0});
-    rt->SetAnchoredPosition({0, 0});
-    Picture(side, kHighlightColor).raycastTarget = false;
-  }
+  Picture(highlight, kHighlightColor, kToyButton).raycastTarget = false;
+  GameObject& lit = Node(s, highlight, "Face");
+  Fill(lit, kHighlightOutset);
+  Picture(lit, kLvUpColor, kToyButton).raycastTarget = false;
+  LevelUpFace(s, lit);
   highlight.SetActive(false);
   button.interactable = false;
 
@@ -398,7 +396,6 @@ void LevelUpButton(Scene& s, GameObject& bar, MainPanel& panel) {
   animator->defaultState = kPulseState;
   animator->SetEnabled(false);
   obj.AddComponent<PulseClip>();
-  IconAt(s, obj, icons::kLevelUp, {0, 0.5f}, {40, 0}, 38, kInk);
 
   Bind(button, panel, &MainPanel::OpenUpgradePopup);
   panel.LvUpButton = &button;

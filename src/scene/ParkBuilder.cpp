@@ -310,11 +310,15 @@ const engine::Template& VisitorTemplate(engine::TemplateLibrary& lib, int stage)
         splash.main.startSpeed = 7;
         splash.main.startLifetime = 1.1f;
         splash.main.maxParticles = 90;
+        splash.main.style = engine::ParticleStyle::Splash;
         SoundWithEffect(splash.gameObject(), splash, clips::kSplash, 0.7f);
         behaviour->particleSystem = &splash;
+        // The speed trail is built switched off: a visitor made at the spawn point would
+        // otherwise puff it there for the frame before it starts and switches it off itself.
         GameObject& speed = Empty(s, "PlayerSpeedSystem", player);
         Effect(s, "Trail", speed, {0, 0.5f, -0.3f}, Color::FromBytes(255, 255, 255), 1,
                Repeat::Loop, Starts::AtOnce);
+        speed.SetActive(false);
         behaviour->PlayerSpeedSystem = &speed;
         behaviour->QueuePlayerInSystem = &Effect(
             s, "Reveal", player, {0, 1.0f, 0}, Color::FromBytes(255, 240, 120), 0.6f, Repeat::Once);
@@ -514,9 +518,19 @@ SendPayerEvents* BuildZones(Scene& s, GameObject& zones, const StageDesign& d, i
   auto* events = start.AddComponent<SendPayerEvents>();
   events->lvWaterPark = static_cast<LvWaterPark>(stage);
   events->Tags = rideStart->tag;
-  events->particleSystem = {
+  // Every seat that swings through the zone plays its splash: a few drops shaken off it that
+  // fall at once, not a cloud left hanging at the entrance.
+  engine::ParticleSystem* drops[2] = {
       &Effect(s, "Spray", start, {0, 0, 0}, Color::FromBytes(180, 230, 255), 0.5f, Repeat::Once),
       &Effect(s, "Splash", start, {0, 0, 0}, Color::FromBytes(200, 240, 255), 0.8f, Repeat::Once)};
+  for (engine::ParticleSystem* fx : drops) {
+    fx->main.style = engine::ParticleStyle::Splash;
+    fx->main.maxParticles = 10;
+    fx->main.startSpeed = 2.2f;
+    fx->main.startSize = 0.16f;
+    fx->main.startLifetime = 0.5f;
+  }
+  events->particleSystem = {drops[0], drops[1]};
   return events;
 }
 
@@ -594,8 +608,9 @@ void BuildTram(Scene& s, GameObject& park) {
   GameObject& plaza = Empty(s, "TramLoop", park, {-56, kGroundY, 80});
   GameObject& tram = Empty(s, "Tram", plaza);
   tram.tag = "Car";
-  Shape(s, "Car", tram, PrimitiveType::Cube, {0, 0.7f, 0}, {1.4f, 1.2f, 2.6f},
-        Color::FromBytes(255, 230, 60));
+  WithLook(Shape(s, "Car", tram, PrimitiveType::Cube, {0, 0.7f, 0}, {1.4f, 1.2f, 2.6f},
+                 Color::FromBytes(255, 200, 40)),
+           engine::MeshLook::TramCar);
   tram.AddComponent<engine::BoxCollider>(Vector3(1.4f, 1.2f, 2.6f), Vector3(0, 0.7f, 0));
   tram.AddComponent<engine::Rigidbody>()->isKinematic = true;
   auto& loop = WalkPath(tram, {{-6, 0, 0}, {0, 0, -3}, {6, 0, 0}, {0, 0, 3}});
@@ -652,7 +667,7 @@ void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camer
   touch.AddComponent<TouchSparkle>()->sparkle = &sparkle;
 
   // A hand in front of stage 1's ride, its finger pointing down at the ride: tap it. It goes
-  // at the first touch and nothing brings it back.
+  // at the first touch, and the save keeps it gone at later launches.
   follow->hand = &BuildHintHand(s, park, {kFirstStageX + 3.5f, kGroundY + 3.5f, kStageZ - 3}, 5.5f);
 }
 

@@ -35,16 +35,17 @@ const Vector3 kCoinAnchors[ScenesManager::kCoineRootCount] = {
     {-2, 3, 0}, {-1, 3.5f, 0}, {0, 4, 0}, {1, 3.5f, 0}, {2, 3, 0}};
 
 // Scenery spots on the ground (x, z): a row behind the stages, a few beside the side queues and
-// some in front, clear of the stages (x from a stage's centre - 5 to + 8, z 84 .. 102), the
-// tram loop and the queue lines.
+// between the stages, clear of the stages (x from a stage's centre - 5 to + 8, z 84 .. 102), the
+// tram loop, the queue lines and the street (z 70 .. 77), where a tree near the camera would hide
+// the vehicle.
 struct Spot {
   float x, z;
 };
-constexpr Spot kSpots[] = {{-84, 106}, {-74, 107}, {-66, 105}, {-58, 107}, {-50, 106}, {-42, 105},
-                           {-34, 107}, {-26, 106}, {-18, 105}, {-10, 107}, {-2, 106},  {6, 105},
-                           {14, 107},  {22, 106},  {-92, 90},  {-90, 78},  {-88, 100}, {-69, 70},
-                           {-45, 72},  {-36, 66},  {-24, 70},  {-8, 68},   {8, 70},    {24, 72},
-                           {-30, 80},  {-14, 78},  {2, 80},    {18, 80}};
+constexpr Spot kSpots[] = {
+    {-84, 106}, {-74, 107},  {-66, 105}, {-58, 107},   {-50, 106},   {-42, 105},   {-34, 107},
+    {-26, 106}, {-18, 105},  {-10, 107}, {-2, 106},    {6, 105},     {14, 107},    {22, 106},
+    {-92, 90},  {-90, 78},   {-88, 100}, {-54.5f, 96}, {-38.5f, 95}, {-22.5f, 97}, {-6.5f, 95},
+    {9.5f, 97}, {25.5f, 95}, {32, 90},   {-30, 80},    {-14, 78},    {2, 80},      {18, 80}};
 
 // The tram stop's sparkle: a short burst when the stop pays.
 constexpr float kSparkleSeconds = 0.6f;

@@ -244,6 +244,20 @@ TEST_F(DrawListBuilderTest, WideFlatSlabsTakeTheSunsShadowWhatStandsUpCastsIt) {
   EXPECT_EQ(Count(app::MeshPass::Lit), 3u);
 }
 
+// Slabs lie in layers under a view from above: the higher top goes first, whichever centre is
+// nearer, so the depth test spares the layers it hides.
+TEST_F(DrawListBuilderTest, LayeredSlabsGoHighestFirst) {
+  Mesh("Plot", {0, -3, 40}).transform().SetLocalScale({40, 0.4f, 40});
+  Mesh("Lawn", {0, -2.8f, 60}).transform().SetLocalScale({30, 0.3f, 30});
+  Mesh("Path", {0, -2.6f, 80}).transform().SetLocalScale({4, 0.1f, 20});
+  Build();
+  const auto& ground = list.Pass(app::MeshPass::Ground, PrimitiveType::Cube);
+  ASSERT_EQ(ground.size(), 3u);
+  EXPECT_FLOAT_EQ(ground[0].model[3].z, 80);
+  EXPECT_FLOAT_EQ(ground[1].model[3].z, 60);
+  EXPECT_FLOAT_EQ(ground[2].model[3].z, 40);
+}
+
 TEST_F(DrawListBuilderTest, AParticleEffectShowsABurstWhilePlaying) {
   engine::GameObject& fx = scene->CreateObject("Splash");
   fx.transform().SetPosition({0, 0, 10});
@@ -346,6 +360,15 @@ TEST_F(DrawListBuilderTest, AStreetLookDrawsItsPartsInItsOwnBox) {
       {L::Bottle, PrimitiveType::Capsule, {0.15f, 0.085f, 0.15f}},
       {L::Sofa, PrimitiveType::Cube, {1.0f, 0.5f, 0.55f}},
       {L::Telly, PrimitiveType::Cube, {0.6f, 0.45f, 0.4f}},
+      {L::FlatRoof, PrimitiveType::Cube, {3.0f, 0.24f, 0.6f}},
+      {L::Chair, PrimitiveType::Cube, {0.45f, 0.7f, 0.45f}},
+      {L::Fridge, PrimitiveType::Cube, {0.55f, 0.9f, 0.55f}},
+      {L::Crate, PrimitiveType::Cube, {0.45f, 0.4f, 0.45f}},
+      {L::Wreck, PrimitiveType::Cube, {1.2f, 0.55f, 0.75f}},
+      {L::Carton, PrimitiveType::Cube, {0.3f, 0.3f, 0.3f}},
+      {L::Barrel, PrimitiveType::Cylinder, {0.5f, 0.35f, 0.5f}},
+      {L::PizzaBox, PrimitiveType::Cube, {0.55f, 0.07f, 0.55f}},
+      {L::TramCar, PrimitiveType::Cube, {1.4f, 1.2f, 2.6f}},
   };
   const engine::Vector3 at{0, 0, 12};
   for (const Case& c : cases) {

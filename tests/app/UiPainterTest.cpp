@@ -155,3 +155,94 @@ TEST_F(UiPainterTest, HiddenPartsOfTheUiAreNotDrawn) {
 }
 
 }  // namespace
+
+// What a box leaves out for the opaque face drawn over it: the rest still covers the box
+// exactly once, each piece showing its own part of the picture.
+TEST(RoundedBoxTest, AHoleIsLeftOutAndTheRestCoveredOnce) {
+  const engine::Vector4 hole{20, 15, 80, 45};
+  for (const engine::Vector4* h : {static_cast<const engine::Vector4*>(nullptr), &hole}) {
+    app::SpriteBuffer out;
+    app::UiPainter::RoundedBox(out, Font(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 100, 60, 12,
+                               {1, 1, 1, 1}, h);
+    const auto& v = out.vertices();
+    ASSERT_EQ(v.size() % 3, 0u);
+    double area = 0;
+    for (std::size_t i = 0; i < v.size(); i += 3) {
+      const float x0 = std::min({v[i].x, v[i + 1].x, v[i + 2].x});
+      const float x1 = std::max({v[i].x, v[i + 1].x, v[i + 2].x});
+      const float y0 = std::min({v[i].y, v[i + 1].y, v[i + 2].y});
+      const float y1 = std::max({v[i].y, v[i + 1].y, v[i + 2].y});
+      if (h) {
+        EXPECT_FALSE(x0 < h->z - 1e-3f && h->x < x1 - 1e-3f && y0 < h->w - 1e-3f &&
+                     h->y < y1 - 1e-3f)
+            << "a piece inside the hole at " << x0 << "," << y0;
+      }
+      area += std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
+                       (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
+              2;
+      // The corners' picture stays where it was: u follows x at the same rate in every piece.
+      for (int k = 0; k < 3; ++k) {
+        const float u = v[i + k].u;
+        EXPECT_GE(u, Font().box().u0 - 1e-6f);
+        EXPECT_LE(u, Font().box().u1 + 1e-6f);
+      }
+    }
+    EXPECT_NEAR(area, h ? 100 * 60 - 60 * 30 : 100 * 60, 0.5);
+  }
+}
+
+// Regrouping a screen list into solid and textured runs never changes which of two
+// overlapping triangles is drawn last.
+TEST(SpriteRunsTest, OverlapsKeepTheirOrderTheRestGroupsByKind) {
+  const app::UvRect solid{0.5f, 0.5f, 0.6f, 0.6f}, letter{0.1f, 0.1f, 0.2f, 0.2f};
+  const app::UvRect parts[] = {solid};
+  app::SpriteBuffer list;
+  auto square = [&](float x, const app::UvRect& uv, float shade) {
+    list.Rect(x, 0, x + 10, 10, uv, {shade, shade, shade, 1});
+  };
+  // Far apart: a letter, a solid box, a letter, a solid box: two runs do.
+  square(0, letter, 0.1f);
+  square(20, solid, 0.2f);
+  square(40, letter, 0.3f);
+  square(60, solid, 0.4f);
+  app::SpriteRuns runs;
+  runs.Split(list.vertices(), parts);
+  ASSERT_EQ(runs.runs().size(), 2u);
+  EXPECT_EQ(runs.vertices().size(), list.vertices().size());
+  EXPECT_FALSE(runs.runs()[0].solid);
+  EXPECT_EQ(runs.runs()[0].count, 12u);
+  EXPECT_TRUE(runs.runs()[1].solid);
+
+  // Stacked: a letter on a box on a letter on one spot: three runs, in the list's order.
+  list.Clear();
+  square(0, letter, 0.1f);
+  square(2, solid, 0.2f);
+  square(4, letter, 0.3f);
+  runs.Split(list.vertices(), parts);
+  ASSERT_EQ(runs.runs().size(), 3u);
+  EXPECT_FALSE(runs.runs()[0].solid);
+  EXPECT_TRUE(runs.runs()[1].solid);
+  EXPECT_FALSE(runs.runs()[2].solid);
+  for (std::size_t i = 0; i < list.vertices().size(); ++i) {
+    EXPECT_EQ(runs.vertices()[i].r, list.vertices()[i].r);
+  }
+}
+
+// An opaque face tells the renderer what it hides, inside its rounded edge; a see-through one
+// hides nothing.
+TEST_F(UiPainterTest, OpaqueFacesReportTheScreenTheyCover) {
+  auto* button = Box(100, 50, 200, 80).AddComponent<engine::Image>();
+  button->sprite = "button";
+  button->color = {0.2f, 0.5f, 1, 1};
+  auto* glass = Box(400, 50, 200, 80).AddComponent<engine::Image>();
+  glass->sprite = "card";
+  glass->color = {1, 1, 1, 0.85f};
+  Paint();
+  ASSERT_EQ(painter.cover().size(), 1u);
+  const engine::Vector4 r = painter.cover()[0];
+  EXPECT_GT(r.x, 100);
+  EXPECT_GT(r.y, 50);
+  EXPECT_LT(r.z, 300);
+  EXPECT_LT(r.w, 130);
+  EXPECT_GT((r.z - r.x) * (r.w - r.y), 0.5f * 200 * 80) << "most of the face";
+}

@@ -37,7 +37,7 @@ TEST(CameraScenario, TheCameraScenarioPansAndBuilds) {
   auto r = testsupport::RunScenarioFile("camera.scn");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.Has("pivot=-64.20 -16.20 63.40 camera=-64.20 -16.20 63.40")) << r.out;
-  EXPECT_TRUE(r.Has("point WaterPark/Stages/LV2=955 414")) << "the scenario taps there";
+  EXPECT_TRUE(r.Has("point WaterPark/Stages/LV2=905 463")) << "the scenario taps there";
   EXPECT_TRUE(r.Has("stage 2: UnBuild flag, queue 0 (0 visible), riding 0, fallen figures 0"));
   EXPECT_TRUE(r.Has("LVState_lv2=Build"));
   // 300 px to the left: the pivot 24 m to the right at once, the camera a second later.

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "cli/Commands.h"
-#include "cli/FrontEndLoader.h"
+#include "cli/WindowProgram.h"
 #include "scene/GameSession.h"
 #include "support/Scenario.h"
 
@@ -215,26 +215,25 @@ TEST(CommandLine, AFrontEndlessBuildSaysWhatItLacks) {
   EXPECT_NE(err.str().find("built without the desktop front end"), std::string::npos);
 }
 
-TEST(CommandLine, AMissingFrontEndModuleIsNamedBeforeTheGameIsSetUp) {
-  const SaveFolder folder("cli-no-module");
-  const fs::path module = folder.dir / "tycoon-frontend.so";
+TEST(CommandLine, AMissingWindowProgramIsNamedBeforeTheGameIsSetUp) {
+  const SaveFolder folder("cli-no-window");
+  const fs::path program = folder.dir / "tycoon-window";
   const fs::path script = folder.dir / "ran.scn";
   std::ofstream(script) << "echo the scenario ran\n";
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"play", "--save", folder.save().string()},
         {"screenshot", "a.png", "--scenario", script.string()},
         {"framebench", "--scenario", script.string()}}) {
-    cli::CommandLine commandLine;
-    cli::AddFrontEndCommands(
-        commandLine, cli::FrontEndLoader::Hooks(std::make_shared<cli::FrontEndLoader>(module)));
     std::vector<std::string> call = {"tycoon", "--data-dir",
                                      testsupport::ShippedDataDir().string()};
     call.insert(call.end(), args.begin(), args.end());
+    cli::CommandLine commandLine;
+    cli::AddFrontEndCommands(commandLine, cli::WindowProgram::Hooks(program, call));
     std::istringstream in;
     std::ostringstream out, err;
     EXPECT_EQ(commandLine.Main(call, in, out, err), 1) << args[0];
-    EXPECT_EQ(err.str().find("tycoon " + args[0] +
-                             ": cannot open the desktop front end: " + module.string()),
+    EXPECT_EQ(err.str().find("tycoon " + args[0] + ": cannot start the desktop front end " +
+                             program.string() + ": No such file or directory"),
               0u)
         << err.str();
     EXPECT_EQ(out.str(), "") << args[0];

@@ -32,7 +32,10 @@ std::vector<std::string> ScenarioNames() {
 class ScenarioGolden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScenarioGolden, OutputIsTheGolden) {
-  auto r = testsupport::RunScenarioFile(GetParam() + ".scn");
+  // As `tycoon run` runs it: the game starts at the script's first line that uses it (the
+  // runner's other tests start it at once, and compare the two starts).
+  auto r = testsupport::RunScenarioFile(GetParam() + ".scn",
+                                        cli::ScenarioRunner::GameStart::AtFirstGameLine);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(testsupport::MatchesGolden(r.out, kScenarios / (GetParam() + ".out")));

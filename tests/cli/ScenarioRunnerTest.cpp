@@ -1,7 +1,15 @@
 // The scenario runner: its commands drive the real game and bad lines stop the run clearly.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "cli/ScenarioRunner.h"
 #include "support/Scenario.h"
@@ -114,6 +122,90 @@ TEST(ScenarioRunner, ScriptsThatUsedToStopTheGameRun) {
     EXPECT_EQ(r.code, 0) << c.script << "\n" << r.err;
     EXPECT_EQ(r.out, c.out) << c.script;
   }
+}
+
+TEST(ScenarioRunner, ADeferredStartMeetsTheGameAsAnEagerOneDoes) {
+  using Start = cli::ScenarioRunner::GameStart;
+  // Lines that only print come first; what follows must see the game exactly as it is right
+  // after an eager start: its seed, its frame length, its start-up log, its commands.
+  for (const char* script : {
+           "echo one\n\n# a comment\necho \"two # three\"\nseed 7\nadvance 2\nstore dump\n",
+           "echo a\ndt 0.5\nadvance 1\nobjects\n",
+           "echo a\nlog\n",
+           "echo a\nrepeat 2\necho b\nend\ncoins\n",
+           "echo a\nfly away\n",
+           "echo a\necho \"unclosed\n",
+       }) {
+    const auto eager = testsupport::RunScenarioText(script);
+    const auto deferred = testsupport::RunScenarioText(script, "test.scn", Start::AtFirstGameLine);
+    EXPECT_EQ(deferred.code, eager.code) << script;
+    EXPECT_EQ(deferred.out, eager.out) << script;
+    EXPECT_EQ(deferred.err, eager.err) << script;
+  }
+}
+
+TEST(ScenarioRunner, AScriptThatOnlyPrintsNeverStartsTheGame) {
+  std::ostringstream out, err;
+  scene::SessionOptions o;
+  o.dataDir = testsupport::ShippedDataDir();
+  cli::ScenarioRunner runner(o, out, cli::ScenarioRunner::GameStart::AtFirstGameLine);
+  std::istringstream script("echo hi\n# nothing else\n\nrepeat 2\necho again\nend\n");
+  EXPECT_EQ(runner.Run(script, "echo.scn", err), 0) << err.str();
+  EXPECT_EQ(out.str(), "hi\nagain\nagain\n");
+  EXPECT_FALSE(runner.gameStarted());
+  std::istringstream more("coins\n");
+  EXPECT_EQ(runner.Run(more, "more.scn", err), 0) << err.str();
+  EXPECT_TRUE(runner.gameStarted());
+  EXPECT_EQ(out.str(), "hi\nagain\nagain\nCoins=0 TempCoins=0\n");
+}
+
+TEST(ScenarioRunner, ADeferredStartThatFailsEndsTheRunAsAnEagerStartFails) {
+  // A data folder whose level-up table is whole but holds its first row only: it passes the
+  // folder check, and the game fails as it starts.
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(::testing::TempDir()) / ("one-level-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  fs::copy(testsupport::ShippedDataDir() / "ExcelData", data / "ExcelData");
+  const fs::path table = data / "ExcelData" / "LevelUpModel_LevelUp";
+  fs::permissions(table, fs::perms::owner_write, fs::perm_options::add);
+  std::ifstream in(table, std::ios::binary);
+  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.close();
+  ASSERT_GT(bytes.size(), 4u);
+  const std::uint32_t rows = (std::uint32_t(std::uint8_t(bytes[0])) << 24) |
+                             (std::uint32_t(std::uint8_t(bytes[1])) << 16) |
+                             (std::uint32_t(std::uint8_t(bytes[2])) << 8) | std::uint8_t(bytes[3]);
+  ASSERT_GT(rows, 1u);
+  bytes.resize(4 + (bytes.size() - 4) / rows);
+  bytes[0] = bytes[1] = bytes[2] = 0;
+  bytes[3] = 1;
+  std::ofstream(table, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+
+  scene::SessionOptions o;
+  o.dataDir = data;
+  std::ostringstream out, err;
+  std::string eagerFailure;
+  try {
+    cli::ScenarioRunner eager(o, out);
+  } catch (const std::exception& e) {
+    eagerFailure = e.what();
+  }
+  ASSERT_NE(eagerFailure, "") << "the cut table should stop the game as it starts";
+
+  cli::ScenarioRunner deferred(o, out, cli::ScenarioRunner::GameStart::AtFirstGameLine);
+  std::istringstream script("echo hi\ncoins\necho never\n");
+  std::string deferredFailure;
+  try {
+    deferred.Run(script, "test.scn", err);
+  } catch (const std::exception& e) {
+    deferredFailure = e.what();
+  }
+  EXPECT_EQ(deferredFailure, eagerFailure);
+  EXPECT_EQ(out.str(), "hi\n");
+  EXPECT_EQ(err.str(), "") << "not a line's failure";
+  EXPECT_FALSE(deferred.gameStarted());
+  fs::remove_all(data);
 }
 
 }  // namespace

@@ -20,13 +20,16 @@ struct ScenarioOutput {
   }
 };
 
-inline ScenarioOutput RunScenario(std::istream& in, const std::string& name) {
+// `start`: when the game starts; `tycoon run` starts it at the first line that uses it.
+inline ScenarioOutput RunScenario(
+    std::istream& in, const std::string& name,
+    cli::ScenarioRunner::GameStart start = cli::ScenarioRunner::GameStart::Now) {
   scene::SessionOptions o;
   o.dataDir = ShippedDataDir();
   std::ostringstream out, err;
   ScenarioOutput r;
   {
-    cli::ScenarioRunner runner(o, out);
+    cli::ScenarioRunner runner(o, out, start);
     r.code = runner.Run(in, name, err);
   }
   r.out = out.str();
@@ -34,17 +37,20 @@ inline ScenarioOutput RunScenario(std::istream& in, const std::string& name) {
   return r;
 }
 
-inline ScenarioOutput RunScenarioText(const std::string& script,
-                                      const std::string& name = "test.scn") {
+inline ScenarioOutput RunScenarioText(
+    const std::string& script, const std::string& name = "test.scn",
+    cli::ScenarioRunner::GameStart start = cli::ScenarioRunner::GameStart::Now) {
   std::istringstream in(script);
-  return RunScenario(in, name);
+  return RunScenario(in, name, start);
 }
 
 // A file of tests/scenarios; a missing file is reported as the run's error.
-inline ScenarioOutput RunScenarioFile(const std::string& file) {
+inline ScenarioOutput RunScenarioFile(
+    const std::string& file,
+    cli::ScenarioRunner::GameStart start = cli::ScenarioRunner::GameStart::Now) {
   std::ifstream in(std::string(TYCOON_TESTS_DIR) + "/scenarios/" + file);
   if (!in) return {1, "", "cannot read tests/scenarios/" + file};
-  return RunScenario(in, file);
+  return RunScenario(in, file, start);
 }
 
 }  // namespace testsupport

@@ -84,11 +84,19 @@ Vector2 Camera::HalfView() const {
 
 Matrix4 Camera::projectionMatrix() const {
   Validate();
+  Matrix4 centred;
   if (orthographic) {
     const float h = orthographicSize, w = h * aspect();
-    return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    centred = glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  } else {
+    centred = glm::perspective(fieldOfView * math::kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
   }
-  return glm::perspective(fieldOfView * math::kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
+  // The lens shift slides the picture across the screen after the projection: a shift by a
+  // whole view is 2 in clip units, scaled by w so that it holds after the divide.
+  Matrix4 shift(1);
+  shift[3][0] = -2 * lensShift.x;
+  shift[3][1] = -2 * lensShift.y;
+  return shift * centred;
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {
@@ -116,12 +124,12 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     sx /= depth;
     sy /= depth;
   }
-  return {(sx + 1) * 0.5f, (sy + 1) * 0.5f, local.z};
+  return {(sx + 1) * 0.5f - lensShift.x, (sy + 1) * 0.5f - lensShift.y, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   const Vector2 half = HalfView();
-  const float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1;
+  const float nx = (viewport.x + lensShift.x) * 2 - 1, ny = (viewport.y + lensShift.y) * 2 - 1;
   const float scale = orthographic ? 1.0f : viewport.z;
   const Vector3 local(nx * half.x * scale, ny * half.y * scale, viewport.z);
   return transform().position() + transform().rotation() * local;
@@ -129,7 +137,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
   const Vector2 half = HalfView();
-  const float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1;
+  const float nx = (viewport.x + lensShift.x) * 2 - 1, ny = (viewport.y + lensShift.y) * 2 - 1;
   const Quaternion rot = transform().rotation();
   const Vector3 pos = transform().position();
   if (orthographic) {

@@ -27,6 +27,11 @@ class Camera : public Component {
   float farClipPlane = 1000;
   bool orthographic = false;
   float orthographicSize = 5;  // orthographic: half the height of the view, world units
+  // Moves the view off the camera's axis, in fractions of the view's width and height: with
+  // y = 0.25 the camera sees a quarter view more above the axis and a quarter less below, and
+  // the axis lands a quarter of the screen lower. The picture, the screen and viewport
+  // conversions and the ray casts all follow it. (0, 0) is the usual centred view.
+  Vector2 lensShift{0, 0};
 
   // The camera tagged "MainCamera" that was enabled first among those enabled on active
   // objects of the current scene, or nullptr. Throws std::logic_error when no scene runs.

@@ -40,6 +40,15 @@ enum class MeshLook : std::uint8_t {
   Bottle,    // a bottle with a neck and a cap, on a capsule's box
   Sofa,      // a sofa with a back, arms and cushions, on a cube's box
   Telly,     // an old television with its screen and aerial, on a cube's box
+  FlatRoof,  // a flat roof with a low parapet round it and a box on top, on a cube's box
+  Chair,     // a wooden chair with four legs and a back, on a cube's box
+  Fridge,    // a fridge with its freezer door, handles and a magnet, on a cube's box
+  Crate,     // an open plastic crate with a handle slot, on a cube's box
+  Wreck,     // a wrecked little car, one wheel gone, on a cube's box
+  Carton,    // a cardboard box with its flaps open and a strip of tape, on a cube's box
+  Barrel,    // an oil drum with its ribs and lid, on a cylinder's box
+  PizzaBox,  // a flat pizza box with its printed lid, on a cube's box
+  TramCar,   // a little tram along the box's z: windows down both sides, a roof, lamps, wheels
 };
 
 const char* PrimitiveTypeName(PrimitiveType type);

@@ -19,8 +19,9 @@
 namespace engine {
 
 // How an effect's particles fly, for the renderer: a spray thrown up and slowed by the air, smoke
-// that rises and spreads as it fades, or a firework's burst in every direction that falls.
-enum class ParticleStyle : std::uint8_t { Spray, Smoke, Firework };
+// that rises and spreads as it fades, a firework's burst in every direction that falls, or a
+// splash of water drops thrown up and out that fall back down.
+enum class ParticleStyle : std::uint8_t { Spray, Smoke, Firework, Splash };
 
 class ParticleSystem : public Component {
  public:

@@ -136,6 +136,7 @@ std::optional<SaveKeyRanges::Range> SaveKeyRanges::Of(std::string_view key,
   }
   if (key == SaveKeys::Event_PopAdCount || key == SaveKeys::Event_VedioPopAdCount) return Count();
   if (key == SaveKeys::EventStatistics_Timer) return NonNegative();
+  if (key == SaveKeys::IsHandHintDone) return OneOf(kZeroOne, "0");
   if (key.starts_with(SaveKeys::LVStatePrefix)) {
     const std::string_view stage = key.substr(std::string_view(SaveKeys::LVStatePrefix).size());
     for (int n = 1; n <= kParkStageCount; ++n) {

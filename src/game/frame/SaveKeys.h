@@ -23,6 +23,9 @@ inline constexpr const char* IsVibrationOnOff = "IsVibrationOnOff";
 inline constexpr const char* Event_PopAdCount = "Event_PopAdCount";
 inline constexpr const char* Event_VedioPopAdCount = "Event_VedioPopAdCount";
 inline constexpr const char* EventStatistics_Timer = "EventStatistics_Timer";
+// "1" once the player has touched the screen: the park's pointing-hand hint has done its job
+// and stays away at every later launch. "0" (the default) shows it.
+inline constexpr const char* IsHandHintDone = "IsHandHintDone";
 // "LVState_" + park stage name ("lv1" .. "lv6").
 inline constexpr const char* LVStatePrefix = "LVState_";
 

@@ -3,6 +3,7 @@
 #include "game/platform/SolimHelper.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "AdServiceKey.h"  // generated from the TYCOON_AD_APP_KEY build setting
@@ -207,7 +208,9 @@ void SolimHelper::Solim_AFEventCounts(bool IsVp) {
   const char* key = IsVp ? SaveKeys::Event_PopAdCount : SaveKeys::Event_VedioPopAdCount;
   engine::SaveStore& store = engine::Services::Save();
   // The saved count is the truth: it grows for the life of the installation, across restarts.
-  int count = store.GetInt(key, 0) + 1;
+  // A hand-edited save may hold the largest count already: it stays there instead of wrapping.
+  const int saved = store.GetInt(key, 0);
+  const int count = saved < std::numeric_limits<int>::max() ? saved + 1 : saved;
   (IsVp ? PopAdCount : VedioPopAdCount) = count;
   store.SetInt(key, count);
   const std::string n = std::to_string(count);

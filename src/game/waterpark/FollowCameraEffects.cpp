@@ -21,12 +21,19 @@
 void FollowCameraEffects::Start() {
   FollowObj = &gameObject();
   if (particleSystes) particleSystes->Clear();
+  // A player who has touched the screen before knows what to do: no hand at this launch.
+  if (hand && engine::Services::Save().GetString(SaveKeys::IsHandHintDone, "0") == "1") {
+    hand->SetActive(false);
+  }
 }
 
 void FollowCameraEffects::Update() {
   if (engine::Input::touchCount() == touchCount) {
     touch = engine::Input::GetTouch(0);
-    if (hand) hand->SetActive(false);
+    if (hand && hand->activeSelf()) {
+      hand->SetActive(false);
+      engine::Services::Save().SetString(SaveKeys::IsHandHintDone, "1");
+    }
     engine::Camera* cam = engine::Camera::main();
     // A finger that went down on the panel is the panel's, not a tap on the park behind it.
     if (cam && !engine::UISystem::IsPointerConsumed()) {

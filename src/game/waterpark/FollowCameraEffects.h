@@ -1,7 +1,8 @@
 // Turns a single-finger touch on a park stage into a build, when the stage shows its flag, and a
 // short speed burst of the stage's ride; a touch effect follows the finger and a pointing-hand
-// hint goes away at the first touch. One burst per touch: the handler re-arms when the finger
-// lifts.
+// hint goes away at the first touch, for good: the save remembers it ("IsHandHintDone"), so the
+// hand shows at a later launch only if the player never touched the screen. One burst per touch:
+// the handler re-arms when the finger lifts.
 //
 // How the scene wires it: the component sits on the touch-effect object. The scene sets
 //   uiCamera        the camera that maps the finger to the effect's position

@@ -97,6 +97,28 @@ TEST_F(CameraTest, GlMatricesAgreeWithTheScreenMapping) {
   ExpectNear(Vector3(cam->cameraToWorldMatrix() * eye), world, 1e-3f);
 }
 
+TEST_F(CameraTest, ALensShiftMovesTheAxisOnScreenAndEveryMappingFollows) {
+  cam->lensShift = {0.1f, -0.25f};
+  const auto& t = cam->transform();
+  // The axis lands a tenth of the width left and a quarter of the height higher.
+  const Vector3 ahead = cam->WorldToScreenPoint(t.position() + t.forward() * 10.0f);
+  EXPECT_NEAR(ahead.x, 400 - 80, 1e-2f);
+  EXPECT_NEAR(ahead.y, 200 + 100, 1e-2f);
+  ExpectNear(cam->ScreenPointToRay({320, 300, 0}).direction(), t.forward());
+  // The screen's top edge now sees only half the vertical half-angle's tangent above the axis.
+  const engine::Ray top = cam->ScreenPointToRay({320, 400, 0});
+  EXPECT_NEAR(std::atan(glm::dot(top.direction(), t.up()) / glm::dot(top.direction(), t.forward())),
+              std::atan(0.5f * std::tan(20 * kDeg2Rad)), 1e-4f);
+  // The renderer's matrices put a point where the screen mapping does.
+  for (const Vector3& screen : {Vector3(600, 100, 25), Vector3(10, 390, 3)}) {
+    const Vector3 world = cam->ScreenToWorldPoint(screen);
+    ExpectNear(cam->WorldToScreenPoint(world), screen, 2e-3f);
+    const Vector4 clip = cam->projectionMatrix() * cam->worldToCameraMatrix() * Vector4(world, 1);
+    EXPECT_NEAR((clip.x / clip.w + 1) * 0.5f * 800, screen.x, 0.05f);
+    EXPECT_NEAR((clip.y / clip.w + 1) * 0.5f * 400, screen.y, 0.05f);
+  }
+}
+
 TEST_F(CameraTest, OrthographicRaysAreParallel) {
   cam->orthographic = true;
   cam->orthographicSize = 10;

@@ -66,6 +66,8 @@ const Case kCases[] = {
     {"Event_PopAdCount", I, 0, "", ""},
     {"Event_VedioPopAdCount", I, -1, "", "a whole number of at least 0"},
     {"EventStatistics_Timer", F, 12, "", ""},
+    {"IsHandHintDone", T, 0, "1", ""},
+    {"IsHandHintDone", T, 0, "yes", "but the game reads \"0\" or \"1\""},
     // Keys the game never has.
     {"LVState_lv7", T, 0, "Build", "unknown key \"LVState_lv7\": the game has no such key"},
     {"currentCoins_World_5", F, 1, "", "unknown key"},

@@ -2,6 +2,7 @@
 // play-time tick.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,13 @@ TEST_F(AdCounting, TheCountStartsFromTheSavedOne) {
   EXPECT_EQ(SolimHelper::VedioPopAdCount, 3);
   EXPECT_EQ(traces.Texts("af-event"), std::vector<std::string>{"reward_ad_3 用户看3个激励视频=3"});
   EXPECT_EQ(SolimHelper::keyValuePairs.at("用户看3个激励视频"), "3");
+}
+
+TEST_F(AdCounting, ACountAtTheLargestNumberStaysThere) {
+  store.SetInt("Event_PopAdCount", std::numeric_limits<int>::max());
+  SolimHelper::Solim_AFEventCounts(true);
+  EXPECT_EQ(SolimHelper::PopAdCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(store.GetInt("Event_PopAdCount", 0), std::numeric_limits<int>::max());
 }
 
 TEST_F(AdCounting, PlayTimeTickCountsWholeSecondsAndReportsOddMinutesFromThreeToTwentyThree) {

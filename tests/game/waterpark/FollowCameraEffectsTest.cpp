@@ -1,7 +1,8 @@
 // Taps on the park's stages in the game's own scene, through the camera's ray cast: a tap on a
 // flagged stage builds it and bursts at once, a built stage bursts once per touch with a pulse
 // only when vibration is on, and two fingers, an open popup or a press on the upgrade panel tap
-// nothing. The touch effect lands under the finger and the hand hint goes at the first touch.
+// nothing. The touch effect lands under the finger and the hand hint goes at the first touch,
+// and stays gone at later launches of the same save.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -185,6 +186,22 @@ TEST_F(FollowCameraEffectsTest, TheHandGoesAtTheFirstTouchAndTheEffectLandsUnder
   }
   for (int i = 0; i < 60; ++i) session->Tick(kDt);
   EXPECT_FALSE(sparkle->isPlaying()) << "the sparkle is gone a second after the last touch";
+}
+
+TEST_F(FollowCameraEffectsTest, TheHandStaysAwayAtLaterLaunchesOnceThePlayerHasTouched) {
+  StartAt(1);
+  EXPECT_TRUE(Find("WaterPark/Hand").activeSelf()) << "a fresh save shows the hand";
+  EXPECT_EQ(store().GetString("IsHandHintDone", "none"), "none");
+  // A launch without a touch keeps it for the next one.
+  session->Restart();
+  session->Tick(kDt);
+  EXPECT_TRUE(Find("WaterPark/Hand").activeSelf());
+  Touch({200, 650});
+  EXPECT_FALSE(Find("WaterPark/Hand").activeSelf());
+  EXPECT_EQ(store().GetString("IsHandHintDone", "none"), "1");
+  session->Restart();
+  session->Tick(kDt);
+  EXPECT_FALSE(Find("WaterPark/Hand").activeSelf()) << "the same save, launched again";
 }
 
 TEST_F(FollowCameraEffectsTest, APressOnTheUpgradePanelTapsNoStageBehindIt) {
