@@ -1,7 +1,12 @@
 // One frame of a busy scene: N objects with a per-frame component, 30% of them moving trigger
-// colliders crossing 100 zones, 20% walking path tweens, half with a pending delayed call.
+// colliders crossing zones (100 for every 1000 objects), 20% walking path tweens, half with a
+// pending delayed call. The field grows with N (its depth and its zones in proportion), so every
+// size has the same density of movers and zones: ten times the objects should cost about ten
+// times the frame. A fixed field would put ten times the movers among each other and a hundred
+// times the mover-mover contacts, which measures the crowding rather than how the frame grows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,7 +48,10 @@ class Walker : public engine::Component {
 std::unique_ptr<engine::Scene> MakeScene(int n) {
   auto scene = std::make_unique<engine::Scene>();
   engine::Scene::BuildScope build(*scene);
-  for (int z = 0; z < 100; ++z) {
+  // Rows of zones and the depth the objects stand in, 10 rows (100 m) per 1000 objects.
+  const int rows = std::max(1, n / 100);
+  const int depth = rows * 10;
+  for (int z = 0; z < rows * 10; ++z) {
     auto& zone = scene->CreateObject("Zone");
     zone.transform().SetLocalPosition({-50.0f + (z % 10) * 10.0f, 0, (z / 10) * 10.0f});
     zone.AddComponent<engine::BoxCollider>(engine::Vector3(2, 2, 2))->isTrigger = true;
@@ -52,7 +60,7 @@ std::unique_ptr<engine::Scene> MakeScene(int n) {
     auto& obj = scene->CreateObject("Obj");
     bool mover = i % 10 < 3;
     bool walker = i % 10 >= 3 && i % 10 < 5;
-    obj.transform().SetLocalPosition({0, 0, static_cast<float>((i * 7) % 100)});
+    obj.transform().SetLocalPosition({0, 0, static_cast<float>((i * 7) % depth)});
     auto* w = obj.AddComponent<Walker>(mover, static_cast<float>(i));
     if (mover) {
       obj.AddComponent<engine::SphereCollider>()->isTrigger = true;

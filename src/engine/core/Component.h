@@ -14,6 +14,7 @@
 // call is removed before it runs, so it may schedule itself again; calls die with the component.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,6 +177,9 @@ class Component : public Object {
   bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
   const ComponentType* type_ = nullptr;  // set by AddComponent<T>
   const detail::ComponentCopy* copy_ = nullptr;
+  // Its places in the scene's lists (all, update, fixed, late), so that the end of a frame
+  // closes the gaps from the first one on instead of reading every component.
+  std::uint32_t listIndex_[4] = {0, 0, 0, 0};
   std::vector<Method> methods_;
 };
 

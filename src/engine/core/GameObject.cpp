@@ -17,6 +17,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate,
   c->copy_ = copy;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  ComponentsChanged();
   InstancePool& pool = scene_->instancePool();
   if (instance_ || pool.recording()) pool.NoteAttached(*this, ref);
   scene_->OnComponentAttached(ref, wantsUpdate, wantsFixed, wantsLate);

@@ -2,6 +2,7 @@
 // made by a Scene (CreateObject, Instantiate) and destroyed through it; the scene owns them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,6 +63,20 @@ class GameObject : public Object {
   void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
 
   // Contact delivery to every component (used by the physics module).
+  // What the UI layout pass needs to know of the object's components, kept by the UI system
+  // and worked out again only when they change (one added, one marked to go or gone, a pooled
+  // instance set back): the pass visits every UI object every frame and would otherwise ask
+  // each of its components what it is.
+  struct LayoutParts {
+    Component* canvas = nullptr;  // the last Canvas not on its way out
+    Component* rect = nullptr;    // the last RectTransform not on its way out
+    bool anyCanvas = false;       // one on its way out included
+    bool anyDrawn = false;        // a graphic or a button not on its way out
+    std::uint32_t version = 0;    // componentsVersion() it was worked out at; 0: never
+  };
+  LayoutParts& layoutParts() const { return layoutParts_; }
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
+
   void SendTriggerEnter(Collider& other);
   void SendTriggerExit(Collider& other);
   void SendCollisionEnter(Collider& other);
@@ -84,6 +99,10 @@ class GameObject : public Object {
   // InstancePool); the instance's root owns the record.
   InstanceRecord* instance_ = nullptr;
   std::unique_ptr<InstanceRecord> ownedInstance_;
+  std::size_t sceneIndex_ = 0;  // its place in the scene's list of objects
+  std::uint32_t componentsVersion_ = 1;
+  mutable LayoutParts layoutParts_;
+  void ComponentsChanged() { ++componentsVersion_; }
 };
 
 namespace detail {

@@ -212,6 +212,7 @@ GameObject* InstancePool::Take(const Template& tmpl) {
     o.activeSelf_ = st.activeSelf;
     o.activeInHierarchy_ = st.activeInHierarchy;
     o.destroyRequested_ = false;
+    o.ComponentsChanged();  // its components are no longer on their way out
     o.transform_.localPosition_ = st.position;
     o.transform_.localRotation_ = st.rotation;
     o.transform_.localScale_ = st.scale;
@@ -220,14 +221,9 @@ GameObject* InstancePool::Take(const Template& tmpl) {
 
   // Into the scene's lists in the order a fresh build puts them there.
   Scene& s = scene_;
-  for (auto& obj : r.storage) s.objects_.push_back(std::move(obj));
+  for (auto& obj : r.storage) s.AddObject(std::move(obj));
   r.storage.clear();
-  for (Component* c : r.attached) {
-    s.allComponents_.push_back(c);
-    if (c->wantsUpdate_) s.updateList_.push_back(c);
-    if (c->wantsFixedUpdate_) s.fixedList_.push_back(c);
-    if (c->wantsLateUpdate_) s.lateList_.push_back(c);
-  }
+  for (Component* c : r.attached) s.Track(*c);
   for (Component* c : r.awakeOrder) s.awakeQueue_.push_back(c);
   r.retiring = false;
   GameObject* root = r.root;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 struct ObjectHandle {
@@ -73,6 +75,11 @@ class Object {
  public:
   Object() : handle_(ObjectTable::Acquire(*this)) {}
   virtual ~Object();
+
+  // Objects and components of one size are kept side by side (see BlockPool), so the frame's
+  // walks over them read memory in order.
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
 
   // True until the object is gone (end of the frame of its destruction).
   bool alive() const { return handle_ && ObjectTable::Resolve(handle_) == this; }

@@ -61,7 +61,7 @@ Scene::~Scene() {
 // ---------------------------------------------------------------- objects
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  AddObject(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& obj = *objects_.back();
   if (pool_.recording()) pool_.NoteCreated(obj);
   if (parent) obj.transform().SetParent(parent, false);
@@ -158,10 +158,7 @@ void Scene::OnComponentAttached(Component& c, bool wantsUpdate, bool wantsFixed,
   c.wantsUpdate_ = wantsUpdate;
   c.wantsFixedUpdate_ = wantsFixed;
   c.wantsLateUpdate_ = wantsLate;
-  allComponents_.push_back(&c);
-  if (wantsUpdate) updateList_.push_back(&c);
-  if (wantsFixed) fixedList_.push_back(&c);
-  if (wantsLate) lateList_.push_back(&c);
+  Track(c);
   if (c.gameObject().activeInHierarchy()) ActivateComponent(c);
 }
 
@@ -207,11 +204,13 @@ void Scene::Destroy(GameObject* obj, float delay) {
   CollectSubtree(*obj, subtree);
   for (GameObject* o : subtree) {
     o->destroyRequested_ = true;
+    o->ComponentsChanged();
     for (auto& c : o->components_) {
       c->destroyRequested_ = true;
       c->CancelInvoke();
     }
   }
+  markedObjects_.insert(markedObjects_.end(), subtree.begin(), subtree.end());
   destroyQueue_.push_back(obj);
 }
 
@@ -219,6 +218,7 @@ void Scene::Destroy(Component* c) {
   if (!c || c->destroyRequested_) return;
   InstancePool::NoteDestroy(*c);
   c->destroyRequested_ = true;
+  c->gameObject().ComponentsChanged();
   c->CancelInvoke();
   componentDestroyQueue_.push_back(c);
 }
@@ -278,18 +278,16 @@ void Scene::RunDestruction() {
   destroyQueue_.clear();
 
   auto dead = [](Component* c) { return c->destroyRequested_; };
-  std::erase_if(updateList_, dead);
-  std::erase_if(fixedList_, dead);
-  std::erase_if(lateList_, dead);
+  CloseListGaps();
   std::erase_if(startQueue_, dead);
   std::erase_if(awakeQueue_, dead);
-  std::erase_if(allComponents_, dead);
   std::erase_if(tasks_, [](const Task& t) { return t.stopped || !t.owner; });
 
   for (Component* c : goneComponents) {
     GameObject& o = c->gameObject();
     if (o.destroyRequested_) continue;  // goes with its object
     std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    o.ComponentsChanged();
   }
   for (GameObject* o : goneObjects) {
     if (Transform* p = o->transform().parent(); p && !p->gameObject().destroyRequested_) {
@@ -301,10 +299,16 @@ void Scene::RunDestruction() {
   for (GameObject* o : goneObjects) {
     if (o->ownedInstance_) pool_.Retire(*o);
   }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
+  // What goes is mostly what came last (labels, garbage, visitors of a wave): the objects
+  // before the first that goes stay where they are.
+  std::size_t first = objects_.size();
+  for (const GameObject* o : markedObjects_) first = std::min(first, o->sceneIndex_);
+  markedObjects_.clear();
+  std::size_t kept = first;
+  for (std::size_t i = first; i < objects_.size(); ++i) {
     std::unique_ptr<GameObject>& o = objects_[i];
     if (!o->destroyRequested_) {
+      o->sceneIndex_ = kept;
       if (kept != i) objects_[kept] = std::move(o);
       ++kept;
     } else if (InstanceRecord* keeper = pool_.Keeper(*o)) {
@@ -315,6 +319,64 @@ void Scene::RunDestruction() {
   }
   objects_.resize(kept);
   pool_.Shelve();
+}
+
+std::vector<Component*>& Scene::List(ListKind k) {
+  switch (k) {
+    case kUpdateList:
+      return updateList_;
+    case kFixedList:
+      return fixedList_;
+    case kLateList:
+      return lateList_;
+    default:
+      return allComponents_;
+  }
+}
+
+void Scene::Track(Component& c) {
+  const bool in[kListKinds] = {true, c.wantsUpdate_, c.wantsFixedUpdate_, c.wantsLateUpdate_};
+  for (int k = 0; k < kListKinds; ++k) {
+    if (!in[k]) continue;
+    std::vector<Component*>& list = List(static_cast<ListKind>(k));
+    c.listIndex_[k] = static_cast<std::uint32_t>(list.size());
+    list.push_back(&c);
+  }
+}
+
+void Scene::AddObject(std::unique_ptr<GameObject> obj) {
+  obj->sceneIndex_ = objects_.size();
+  objects_.push_back(std::move(obj));
+}
+
+void Scene::CloseListGaps() {
+  // Every component on its way out: those destroyed on their own and those of every object
+  // marked to go (also one moved out of its destroyed parent before the end of the frame).
+  std::uint32_t first[kListKinds];
+  for (int k = 0; k < kListKinds; ++k) {
+    first[k] = static_cast<std::uint32_t>(List(static_cast<ListKind>(k)).size());
+  }
+  auto note = [&](const Component& c) {
+    const bool in[kListKinds] = {true, c.wantsUpdate_, c.wantsFixedUpdate_, c.wantsLateUpdate_};
+    for (int k = 0; k < kListKinds; ++k) {
+      if (in[k]) first[k] = std::min(first[k], c.listIndex_[k]);
+    }
+  };
+  for (const Component* c : goneComponents_) note(*c);
+  for (const GameObject* o : markedObjects_) {
+    for (const auto& c : o->components_) note(*c);
+  }
+  for (int k = 0; k < kListKinds; ++k) {
+    std::vector<Component*>& list = List(static_cast<ListKind>(k));
+    std::size_t kept = first[k];
+    for (std::size_t i = first[k]; i < list.size(); ++i) {
+      Component* c = list[i];
+      if (c->destroyRequested_) continue;
+      c->listIndex_[k] = static_cast<std::uint32_t>(kept);
+      list[kept++] = c;
+    }
+    list.resize(kept);
+  }
 }
 
 // ---------------------------------------------------------------- finding

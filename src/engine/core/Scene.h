@@ -190,11 +190,19 @@ class Scene {
   void CommitStore();
   template <class Fn>
   void ForEachList(std::vector<Component*>& list, Fn fn);
+  // The scene's lists of components, each component knowing its place in every list it is in.
+  enum ListKind { kAllList, kUpdateList, kFixedList, kLateList, kListKinds };
+  std::vector<Component*>& List(ListKind k);
+  void Track(Component& c);  // into every list it belongs in, at the end
+  void AddObject(std::unique_ptr<GameObject> obj);
+  // Drops the destroyed components and objects from the lists, keeping the order of the rest.
+  void CloseListGaps();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> updateList_, fixedList_, lateList_, startQueue_, awakeQueue_;
   std::vector<Component*> allComponents_;
   std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> markedObjects_;  // every object marked to go since the last frame end
   std::vector<Component*> componentDestroyQueue_;
   // Scratch of the frame steps, kept between frames so that a steady frame allocates nothing.
   std::vector<Component*> startsRunning_, goneComponents_;

@@ -52,6 +52,42 @@ Button* HandlerFor(const GameObject& obj) {
   return nullptr;
 }
 
+// Whether a tap can land on the object: an enabled graphic that takes taps, or an enabled
+// button.
+bool HasTarget(const GameObject& obj) {
+  for (const auto& up : obj.components()) {
+    const Component* c = up.get();
+    if (c->destroyRequested() || c->Is<Canvas>() || c->Is<RectTransform>()) continue;
+    if (const auto* g = c->As<Graphic>()) {
+      if (g->enabled() && g->raycastTarget) return true;
+    } else if (c->Is<Button>() && c->enabled()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const GameObject::LayoutParts& PartsOf(const GameObject& obj) {
+  GameObject::LayoutParts& parts = obj.layoutParts();
+  if (parts.version == obj.componentsVersion()) return parts;
+  parts = {};
+  for (const auto& up : obj.components()) {
+    Component* c = up.get();
+    auto* x = c->As<Canvas>();
+    parts.anyCanvas |= x != nullptr;
+    if (c->destroyRequested()) continue;
+    if (x) {
+      parts.canvas = x;
+    } else if (auto* r = c->As<RectTransform>()) {
+      parts.rect = r;
+    } else if (c->Is<Graphic>() || c->Is<Button>()) {
+      parts.anyDrawn = true;
+    }
+  }
+  parts.version = obj.componentsVersion();
+  return parts;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- registration
@@ -113,28 +149,11 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
   GameObject& obj = t.gameObject();
   if (!obj.activeInHierarchy() || obj.destroyRequested()) return;
 
-  Canvas* canvas = nullptr;
-  RectTransform* rt = nullptr;
-  bool hasTarget = false;
-  bool anyCanvas = false;  // one on its way out included
-  bool anyDrawn = false;   // a graphic or a button
-  for (const auto& up : obj.components()) {
-    Component* c = up.get();
-    auto* x = c->As<Canvas>();
-    anyCanvas |= x != nullptr;
-    if (c->destroyRequested()) continue;
-    if (x) {
-      canvas = x;
-    } else if (auto* r = c->As<RectTransform>()) {
-      rt = r;
-    } else if (auto* g = c->As<Graphic>()) {
-      hasTarget |= g->enabled() && g->raycastTarget;
-      anyDrawn = true;
-    } else if (auto* b = c->As<Button>()) {
-      hasTarget |= b->enabled();
-      anyDrawn = true;
-    }
-  }
+  const GameObject::LayoutParts& parts = PartsOf(obj);
+  Canvas* canvas = static_cast<Canvas*>(parts.canvas);
+  RectTransform* rt = static_cast<RectTransform*>(parts.rect);
+  const bool anyCanvas = parts.anyCanvas;
+  const bool anyDrawn = parts.anyDrawn;
   // A nested canvas switched off hides its part of the tree.
   if (!isRoot && canvas && !canvas->enabled()) return;
 
@@ -175,9 +194,10 @@ void UISystem::Walk(Transform& t, const Rect& parentRect, const Matrix4& parentW
     if (g && g->enabled() && pass.visit) pass.visit(pass.ctx, *g);
   }
 
-  if (pass.hitTest && hittable && hasTarget) {
+  if (pass.hitTest && hittable && anyDrawn) {
     Vector2 local;
-    if (RectTransform::ScreenToLocal(*world, pass.point, local) && rect.Contains(local)) {
+    if (RectTransform::ScreenToLocal(*world, pass.point, local) && rect.Contains(local) &&
+        HasTarget(obj)) {
       // Later in the walk is drawn later, so it is on top.
       for (const auto& up : obj.components()) {
         Component* c = up.get();

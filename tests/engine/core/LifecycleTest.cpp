@@ -125,6 +125,37 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(scene->objectCount(), 0u);
 }
 
+// Objects and components that go from the middle of the lists, and a child taken out from
+// under its destroyed parent before the frame ends (it was marked to go and goes): the rest
+// keep their order, and nothing of what went is called again.
+TEST_F(Lifecycle, WhatGoesLeavesTheFrameListsWhereverItStood) {
+  std::vector<GameObject*> objs;
+  for (const char* id : {"a", "b", "c", "d", "e"}) {
+    objs.push_back(&scene->CreateObject(id));
+    objs.back()->AddComponent<Recorder>(id);
+  }
+  GameObject& moved = scene->CreateObject("moved", &objs[3]->transform());
+  moved.AddComponent<Recorder>("moved");
+  auto* second = objs[4]->AddComponent<Recorder>("e2");
+  scene->Tick(kDt);
+  scene->Destroy(objs[1]);
+  scene->Destroy(objs[3]);
+  scene->Destroy(objs[0]->GetComponent<Recorder>());
+  moved.transform().SetParent(nullptr);
+  g_events.clear();
+  scene->Tick(kDt);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"c.Update", "e.Update", "e2.Update", "a.OnDisable",
+                                                "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
+                                                "d.OnDisable", "d.OnDestroy"}));
+  EXPECT_EQ(scene->objectCount(), 3u);
+  scene->Destroy(second);
+  g_events.clear();
+  scene->Tick(kDt);
+  scene->Tick(kDt);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"c.Update", "e.Update", "e2.OnDisable",
+                                                "e2.OnDestroy", "c.Update", "e.Update"}));
+}
+
 TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
   GameObject& obj = scene->CreateObject("later");
   auto* rec = obj.AddComponent<Recorder>("r");
