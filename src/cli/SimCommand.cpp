@@ -30,6 +30,7 @@
 #include "cli/Commands.h"
 #include "cli/DataFolderCheck.h"
 #include "cli/NumberText.h"
+#include "sim/IncomeProbe.h"
 #include "sim/SimGame.h"
 #include "sim/SimRecords.h"
 #include "sim/SimReport.h"
@@ -404,6 +405,38 @@ void AddSimCommands(CommandLine& commandLine) {
   one.add_option("--milestones", s->milestones)->required();
   one.add_option("--timeline", s->timeline)->required();
   commandLine.AddGameOptions(one);
+
+  // One income probe: what the park and the city pay per minute at fixed levels, for
+  // tools/upgrade_worth.sh, which compares every level of a kind with the one below.
+  auto probe = std::make_shared<sim::IncomeProbeOptions>();
+  auto minutes = std::make_shared<double>(30);
+  CLI::App& income = commandLine.AddCommand(
+      "sim-income",
+      "Measure what the park and the city pay per game minute at fixed upgrade levels and park "
+      "stages, untouched from a fresh save; prints \"income_per_minute X\"",
+      [&commandLine, probe, minutes](CommandContext& ctx) {
+        const scene::SessionOptions& session = commandLine.game().session;
+        sim::IncomeProbeOptions o = *probe;
+        o.seed = session.seed;
+        o.dataDir = session.dataDir;
+        o.seconds = *minutes * 60;
+        if (std::string problem = DataFolderProblem(
+                o.dataDir.empty() ? scene::GameSession::DefaultDataDir() : o.dataDir);
+            !problem.empty()) {
+          ctx.err << "tycoon sim-income: " << problem << "\n";
+          return 1;
+        }
+        ctx.out << "income_per_minute " << NumberText(sim::MeasureIncome(o).perMinute) << "\n";
+        return 0;
+      });
+  AddWholeNumberOption(income, "--tools", probe->tools, 1, 20, "Tools level (default 1)");
+  AddWholeNumberOption(income, "--speed", probe->speed, 1, 20, "Speed level (default 1)");
+  AddWholeNumberOption(income, "--garbage", probe->garbage, 1, 20, "Garbage level (default 1)");
+  AddWholeNumberOption(income, "--stages", probe->stages, 1, 6, "Park stages built (default 1)");
+  AddNumberOption(income, "--minutes", *minutes, 0.1, 10000, "Game minutes measured (default 30)");
+  AddNumberOption(income, "--warmup", probe->warmupSeconds, 0, 100000,
+                  "Game seconds played first and not counted (default 120)");
+  commandLine.AddGameOptions(income);
 }
 
 }  // namespace cli

@@ -48,8 +48,8 @@ TEST(PanelScenario, PlaysTheLoopFromAFreshStartByTaps) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(blocks[i], expected[i]) << i;
 
   // The first level-up pays the plain reward and reports level 1, then 2.
-  EXPECT_TRUE(r.Has("UIRoot/MainPanel/UpgradePopup/Card/Content/Reward=+18.00K"));
-  EXPECT_TRUE(r.Has("Coins=18 TempCoins=0")) << r.out;
+  EXPECT_TRUE(r.Has("UIRoot/MainPanel/UpgradePopup/Card/Content/Reward=+54.00K"));
+  EXPECT_TRUE(r.Has("Coins=54 TempCoins=0")) << r.out;
   EXPECT_TRUE(r.Has("UIRoot/MainPanel/TopBar/LvBadge/Lv=LV.2"));
   EXPECT_NE(r.out.find("event Interstitial_levelup\n"), std::string::npos);
   EXPECT_LT(r.out.find("event level1\n"), r.out.find("event level2\n"));
@@ -93,11 +93,11 @@ TEST(PanelScenario, PlaysTheLoopFromAFreshStartByTaps) {
   };
   EXPECT_EQ(rest, later) << r.out;
 
-  // The quit saved the leaving time; the hour away pays the 3600 s row's 1200 once.
+  // The quit saved the leaving time; the hour away pays the 3600 s row's 6000 once.
   EXPECT_TRUE(r.Has("OfflineRewardDataTime=2026-03-02 10:00:00")) << r.out;
-  EXPECT_TRUE(r.Has("@OfflineRewaedPopup/Card/Content/BasePirce=+1.20M"));
-  EXPECT_TRUE(r.Has("Coins=5275.1196 TempCoins=50000.4")) << r.out;
-  const std::string paid = "Coins=6475.1196 TempCoins=50000.4";
+  EXPECT_TRUE(r.Has("@OfflineRewaedPopup/Card/Content/BasePirce=+6.00M"));
+  EXPECT_TRUE(r.Has("Coins=31185.086 TempCoins=500000.62")) << r.out;
+  const std::string paid = "Coins=37185.086 TempCoins=500000.62";
   ASSERT_NE(r.out.find(paid), std::string::npos) << r.out;
   EXPECT_EQ(r.out.substr(r.out.size() - 2 * (paid.size() + 1)), paid + "\n" + paid + "\n")
       << "the second tap on the closed popup pays nothing";

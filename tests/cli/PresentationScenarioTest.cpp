@@ -21,8 +21,8 @@ TEST(PresentationScenario, TheCounterStopsOnTheBalanceAndEveryCoinLands) {
   EXPECT_TRUE(r.Has("@CoinsText=250.00K"));
   EXPECT_TRUE(r.Has("Coins=250 TempCoins=0"));
   // The level-up's reward, counted up to exactly the balance's text.
-  EXPECT_TRUE(r.Has("@CoinsText=268.00K"));
-  EXPECT_TRUE(r.Has("Coins=268 TempCoins=0"));
+  EXPECT_TRUE(r.Has("@CoinsText=304.00K"));
+  EXPECT_TRUE(r.Has("Coins=304 TempCoins=0"));
   std::vector<std::string> flights;
   std::istringstream in(r.out);
   for (std::string line; std::getline(in, line);) {

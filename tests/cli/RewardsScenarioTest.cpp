@@ -37,16 +37,16 @@ TEST(RewardsScenario, MinuteRewardDoublesForItsTimeStacksAndKeepsEachWorldsTime)
   EXPECT_NE(out.find("minute World_1 left 0 five used fifteen free\ndouble on\n"),
             std::string::npos);
   const std::string doubled = LineAfter(out, "@TimerText=0:01");
-  EXPECT_EQ(doubled.rfind("payouts +5.00K x", 0), 0u) << doubled;
-  EXPECT_EQ(doubled.find("+2.50K"), std::string::npos) << doubled;
+  EXPECT_EQ(doubled.rfind("payouts +25.00K x", 0), 0u) << doubled;
+  EXPECT_EQ(doubled.find("+12.50K"), std::string::npos) << doubled;
   // The 301st tick ends it: both offers free again, payouts plain.
   EXPECT_NE(out.find("minute World_1 left -1 five free fifteen free\ndouble off\n"),
             std::string::npos);
   const std::string last = LineAfter(out, "@TimerText=0:00");
-  EXPECT_EQ(last.find("+2.50K"), std::string::npos) << "the last second is doubled: " << last;
+  EXPECT_EQ(last.find("+12.50K"), std::string::npos) << "the last second is doubled: " << last;
   const std::string plain = LineAfter(out, "@TimerText=0:00", 2);
-  EXPECT_EQ(plain.rfind("payouts +2.50K x", 0), 0u) << plain;
-  EXPECT_EQ(plain.find("+5.00K"), std::string::npos) << plain;
+  EXPECT_EQ(plain.rfind("payouts +12.50K x", 0), 0u) << plain;
+  EXPECT_EQ(plain.find("+25.00K"), std::string::npos) << plain;
   // 5 and 15 together: -1 + 300 - 10 - 15 (the second video) + 900.
   EXPECT_TRUE(r.Has("minute World_1 left 1174 five used fifteen used"));
   // World 2 left at 200 s through the world popup, found at 200 s two game hours later, and
@@ -95,7 +95,7 @@ TEST(RewardsScenario, UFOFliesAt31sPaysItsLevelRewardOnceAndLosesWhatWasNotWatch
   const std::string& out = r.out;
   EXPECT_NE(out.find("ufo waiting 0\n"), std::string::npos) << out;
   EXPECT_NE(out.find("ufo flying 15\n"), std::string::npos);
-  // Level-up 4's LvExpectedReward, 33, paid at the close of the video into the balance alone
+  // Level-up 4's LvExpectedReward, 97, paid at the close of the video into the balance alone
   // (the level-up progress is not a reward's business).
   auto paid = out.find("\nbroadcast WatchVedioCallBack UFOReward\nCoins=");
   ASSERT_NE(paid, std::string::npos);
@@ -104,7 +104,7 @@ TEST(RewardsScenario, UFOFliesAt31sPaysItsLevelRewardOnceAndLosesWhatWasNotWatch
   auto tempOf = [&](std::size_t at) {
     return std::stof(out.substr(out.find("TempCoins=", at) + 10));
   };
-  EXPECT_FLOAT_EQ(std::stof(out.substr(after + 6)) - std::stof(out.substr(before + 6)), 33);
+  EXPECT_FLOAT_EQ(std::stof(out.substr(after + 6)) - std::stof(out.substr(before + 6)), 97);
   EXPECT_FLOAT_EQ(tempOf(after), tempOf(before));
   // The video lost mid-flight: hidden in the next frame, the wait back at 30.
   EXPECT_NE(out.find("ufo flying 12\nminute World_1 left 0 five free fifteen free\ndouble off\n"

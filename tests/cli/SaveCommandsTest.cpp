@@ -250,7 +250,7 @@ TEST_F(SaveCommands, InfoShowsTheSaveAndItsBackups) {
   const Result r = Info(save);
   EXPECT_EQ(r.code, 0) << r.err;
   for (const char* line :
-       {"Level-up: 5\n", "World_1: coins 1234.", "  upgrades: tools 1, speed 3, garbage 1\n",
+       {"Level-up: 5\n", "World_1: coins 1235.", "  upgrades: tools 1, speed 3, garbage 1\n",
         "World_2: coins 0, level-up progress 0\n  upgrades: tools 2,",
         "World_3: nothing saved yet\n", "lv2 Build", "Settings: sound on",
         "Left the game: 2026-01-01 12:00:0", "save.db.bak1: good"}) {

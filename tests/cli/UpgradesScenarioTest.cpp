@@ -29,28 +29,28 @@ TEST(UpgradesScenario, BuysEachKindToTwentyAndRefusesWhatItCannotPay) {
   const std::string& text = r.out;
   auto has = [&](const std::string& line) { return text.find(line + "\n") != std::string::npos; };
 
-  // At launch, and the two refused garbage purchases (10 and exactly 27 coins).
-  EXPECT_TRUE(has(kBar + "ToolsButton/LvPrice=$ 14.60K"));
-  EXPECT_TRUE(has(kBar + "SpeedButton/LvPrice=$ 4.00K"));
-  EXPECT_TRUE(has(kBar + "GarbageButton/LvPrice=$ 27.00K"));
+  // At launch, and the two refused garbage purchases (10 and exactly 87.8 coins).
+  EXPECT_TRUE(has(kBar + "ToolsButton/LvPrice=$ 47.50K"));
+  EXPECT_TRUE(has(kBar + "SpeedButton/LvPrice=$ 13.00K"));
+  EXPECT_TRUE(has(kBar + "GarbageButton/LvPrice=$ 87.80K"));
   auto levels = Lines(text, "m_iToolsLv=");
   ASSERT_EQ(levels.size(), 5u);
   EXPECT_EQ(levels[0], "m_iToolsLv=1 m_iSpeedLv=1 m_iGarbagelv=1 m_iCurrentLevelUp=1");
   EXPECT_EQ(levels[1], levels[0]);
   EXPECT_TRUE(has("Coins=10 TempCoins=0"));
-  EXPECT_TRUE(has("Coins=27 TempCoins=0"));
+  EXPECT_TRUE(has("Coins=87.8 TempCoins=0"));
 
   // Prices on the way up, and Max at the top.
-  for (const char* line : {"ToolsButton/LvPrice=$ 20.40K", "ToolsButton/LvPrice=$ 154.00K",
-                           "SpeedButton/LvPrice=$ 5.68K", "SpeedButton/LvPrice=$ 5.50M",
-                           "GarbageButton/LvPrice=$ 36.70K", "GarbageButton/LvPrice=$ 5.90M",
+  for (const char* line : {"ToolsButton/LvPrice=$ 66.40K", "ToolsButton/LvPrice=$ 501.00K",
+                           "SpeedButton/LvPrice=$ 18.50K", "SpeedButton/LvPrice=$ 31.80M",
+                           "GarbageButton/LvPrice=$ 119.00K", "GarbageButton/LvPrice=$ 39.70M",
                            "ToolsButton/LvText=Lv.20", "ToolsButton/LvPrice=Max",
                            "SpeedButton/LvPrice=Max", "GarbageButton/LvPrice=Max"}) {
     EXPECT_TRUE(has(kBar + line)) << line;
   }
   // Each purchase charges the price shown before it: 1000000 less the tools prices of levels 1
-  // to 19 (29560.4), not those of levels 2 to 20 (which would have left 964254.3).
-  EXPECT_TRUE(has("Coins=970439.6 TempCoins=0"));
+  // to 19 (179383.9), not those of levels 2 to 20 (which would have left 773363.6).
+  EXPECT_TRUE(has("Coins=820616.1 TempCoins=0"));
   EXPECT_EQ(levels[4], "m_iToolsLv=20 m_iSpeedLv=20 m_iGarbagelv=20 m_iCurrentLevelUp=1");
 
   // The events: level 1 on each refused tap, then every level of every kind in the first

@@ -1,6 +1,7 @@
 // `tycoon sim` end to end on a few game minutes: the files it writes have their shape, a seed
 // plays the same game every time (here in this process and in the worker processes of the
-// real program), and a wrong call is refused.
+// real program), and a wrong call is refused; the income probe counts what the park and the
+// city pay at fixed levels.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -141,6 +142,27 @@ TEST_F(SimCommandTest, WrongCallsAreRefused) {
                       (dir_ / "nowhere").string()});
   EXPECT_EQ(r.rc, 1);
   EXPECT_NE(r.err.find("tycoon sim: "), std::string::npos) << r.err;
+}
+
+TEST_F(SimCommandTest, IncomeProbeCountsWhatTheBuiltStagesPay) {
+  auto income = [&](const std::string& stages) {
+    SimRun r = RunHere({"sim-income", "--stages", stages, "--garbage", "3", "--minutes", "1",
+                        "--warmup", "30", "--data-dir", dataDir_});
+    EXPECT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("income_per_minute ", 0), 0u) << r.out;
+    return r.out.size() > 18 ? std::stod(r.out.substr(18)) : 0.0;
+  };
+  const double one = income("1");
+  EXPECT_GT(one, 0);
+  EXPECT_EQ(income("1"), one) << "a seed measures the same every time";
+  EXPECT_GT(income("3"), 1.5 * one) << "the stages built beside the first pay too";
+
+  SimRun r = RunHere({"sim-income", "--tools", "21"});
+  EXPECT_EQ(r.rc, 2);
+  EXPECT_NE(r.err.find("--tools: needs a whole number from 1 to 20"), std::string::npos) << r.err;
+  r = RunHere({"sim-income", "--data-dir", (dir_ / "nowhere").string()});
+  EXPECT_EQ(r.rc, 1);
+  EXPECT_NE(r.err.find("tycoon sim-income: "), std::string::npos) << r.err;
 }
 
 }  // namespace

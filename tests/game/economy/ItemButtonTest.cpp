@@ -56,9 +56,9 @@ class ItemButtonTest : public testsupport::GameFixture {
 
 TEST_F(ItemButtonTest, AtLaunchEachButtonShowsItsLevelAndNextPrice) {
   EXPECT_EQ(Text("ToolsButton", "LvText"), "Lv.1");
-  EXPECT_EQ(Text("ToolsButton", "LvPrice"), "$ 14.60K");
-  EXPECT_EQ(Text("SpeedButton", "LvPrice"), "$ 4.00K");
-  EXPECT_EQ(Text("GarbageButton", "LvPrice"), "$ 27.00K");
+  EXPECT_EQ(Text("ToolsButton", "LvPrice"), "$ 47.50K");
+  EXPECT_EQ(Text("SpeedButton", "LvPrice"), "$ 13.00K");
+  EXPECT_EQ(Text("GarbageButton", "LvPrice"), "$ 87.80K");
   EXPECT_TRUE(Grey("ToolsButton")) << "a fresh install has no coins";
 }
 
@@ -111,7 +111,7 @@ TEST_F(ItemButtonTest, NoPurchaseAtTheExactPriceOrAtTheTop) {
     const char* price;
   };
   for (const Case& c : {
-           Case{"ToolsButton", "m_iToolsLv_World_1", 1, 14.6f, "$ 14.60K"},
+           Case{"ToolsButton", "m_iToolsLv_World_1", 1, 47.5f, "$ 47.50K"},
            Case{"SpeedButton", "m_iSpeedLv_World_1", 20, 1e6f, "Max"},
            Case{"GarbageButton", "m_iGarbagelv_World_1", 20, 1e6f, "Max"},
        }) {
@@ -173,7 +173,7 @@ TEST_F(ItemButtonTest, EventsNameTheNewLevelOnlyInTheFirstWorld) {
 TEST_F(ItemButtonTest, SpeedUpToFifteenRevealsAVisitor) {
   int reveals = 0;
   ItemButton::OnSpeedQueueLvUp = [&] { ++reveals; };
-  store().SetFloat("currentCoins_World_1", 10000);
+  store().SetFloat("currentCoins_World_1", 1e6f);
   struct Case {
     int from;
     int reveals;

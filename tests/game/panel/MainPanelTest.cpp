@@ -53,7 +53,7 @@ TEST_F(MainPanelTest, APlainLevelUpPaysTheRewardAndTellsThePark) {
   FillBar();
   ASSERT_TRUE(Tap("LvUpButton"));
   EXPECT_TRUE(Shown("UpgradePopup"));
-  EXPECT_EQ(panel().LvBaseCoins->text, "+18.00K");
+  EXPECT_EQ(panel().LvBaseCoins->text, "+54.00K");
   EXPECT_TRUE(MainPanelController::IsCurrentPanel);
 
   const float before = coins().Coins();

@@ -71,15 +71,15 @@ class OfflineRewardTest : public PanelFixture {
 
 TEST_F(OfflineRewardTest, CollectingPaysTheBaseRewardOnceAndCloses) {
   store().SetFloat("currentCoins_World_1", 10);
-  ComeBackAfter(2 * 3600 + 5);  // past the two-hour row: 2000 coins, 6000 with the video
+  ComeBackAfter(2 * 3600 + 5);  // past the two-hour row: 10000 coins, 30000 with the video
   ASSERT_TRUE(Shown("OfflineRewaedPopup"));
   EXPECT_TRUE(MainPanelController::IsCurrentPanel);
-  EXPECT_EQ(Obj("BasePirce").GetComponent<engine::Text>()->text, "+2.00M");
+  EXPECT_EQ(Obj("BasePirce").GetComponent<engine::Text>()->text, "+10.00M");
 
   const auto flights = FlyAniController::Instance().flightCount();
   auto* collect = Obj("CollectButton").GetComponent<engine::Button>();
   ASSERT_TRUE(session->scene().System<engine::UISystem>().Tap(*collect));
-  EXPECT_FLOAT_EQ(Balance(), 10 + 2000);
+  EXPECT_FLOAT_EQ(Balance(), 10 + 10000);
   EXPECT_FALSE(Shown("OfflineRewaedPopup"));
   EXPECT_FALSE(MainPanelController::IsCurrentPanel);
   ASSERT_EQ(FlyAniController::Instance().flightCount(), flights + 1);
@@ -88,7 +88,7 @@ TEST_F(OfflineRewardTest, CollectingPaysTheBaseRewardOnceAndCloses) {
   // Nothing pays again: the closed popup's buttons cannot be tapped and it hears no videos.
   EXPECT_FALSE(session->scene().System<engine::UISystem>().Tap(*collect));
   SolimHelper::WatchVedioCallBack.Raise(WatchVedioType::OfflineReward);
-  EXPECT_FLOAT_EQ(Balance(), 10 + 2000);
+  EXPECT_FLOAT_EQ(Balance(), 10 + 10000);
 }
 
 TEST_F(OfflineRewardTest, AGrantedVideoPaysTheLargerRewardInstead) {
@@ -98,7 +98,7 @@ TEST_F(OfflineRewardTest, AGrantedVideoPaysTheLargerRewardInstead) {
   EXPECT_FLOAT_EQ(Balance(), 0);
   EXPECT_TRUE(Shown("OfflineRewaedPopup"));
   SolimHelper::WatchVedioCallBack.Raise(WatchVedioType::OfflineReward);
-  EXPECT_FLOAT_EQ(Balance(), 6000) << "the larger reward, not the base one as well";
+  EXPECT_FLOAT_EQ(Balance(), 30000) << "the larger reward, not the base one as well";
   EXPECT_FALSE(Shown("OfflineRewaedPopup"));
   EXPECT_EQ(FlyAniController::Instance().flightsShown().back().coinsAdded, 500);
 }
@@ -107,7 +107,7 @@ TEST_F(OfflineRewardTest, TheBackKeyCollectsAndAShortAbsenceOpensNothing) {
   ComeBackAfter(61);
   ASSERT_TRUE(Shown("OfflineRewaedPopup"));
   Back();
-  EXPECT_FLOAT_EQ(Balance(), 40) << "closing takes the base reward";
+  EXPECT_FLOAT_EQ(Balance(), 200) << "closing takes the base reward";
   EXPECT_FALSE(Shown("OfflineRewaedPopup"));
   EXPECT_FALSE(Shown("ExitPopup")) << "the press closed a popup; it opens nothing";
 

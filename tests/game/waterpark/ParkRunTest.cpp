@@ -100,9 +100,9 @@ TEST_F(ParkRunTest, StageOneRunsFromAFreshStart) {
   const int leftAtTheExit = visitors.GoneNear(ZoneAt(0, parktest::kDestroy), kAtTheZone);
   EXPECT_GE(leftAtTheExit, rides - 1) << "riders leave at the Destroy zone";
   EXPECT_GT(visitors.Gone() - leftAtTheExit, 0) << "hidden rests were dropped";
-  EXPECT_EQ(Coins(), 2.5f * static_cast<float>(rides)) << "2.5 per ticket at garbage level 1";
-  EXPECT_EQ(Progress(), std::min(Coins(), 46.0f)) << "progress stops once the bar is full";
-  EXPECT_EQ(hud->shown().front().text, "+2.50K");
+  EXPECT_EQ(Coins(), 12.5f * static_cast<float>(rides)) << "12.5 per ticket at garbage level 1";
+  EXPECT_EQ(Progress(), std::min(Coins(), 135.0f)) << "progress stops once the bar is full";
+  EXPECT_EQ(hud->shown().front().text, "+12.50K");
   EXPECT_GT(seenVisitors, 1u);
   for (int i = 1; i < 6; ++i) EXPECT_EQ(LiveChildren(*Stage(i).pointRoot), 0) << "unbuilt";
 }

@@ -25,8 +25,8 @@ TEST_F(ParkSessionTest, StageOneEarnsFromAFreshStart) {
   session->Start();
   Advance(120);
   ASSERT_FALSE(Labels().empty()) << "stage 1's visitors ride and pay";
-  EXPECT_EQ(Labels().front().text, "+2.50K");
-  EXPECT_GE(store().GetFloat("currentCoins_World_1", 0), 2.5f * Labels().size());
+  EXPECT_EQ(Labels().front().text, "+12.50K");
+  EXPECT_GE(store().GetFloat("currentCoins_World_1", 0), 12.5f * Labels().size());
   for (int i = 1; i < 6; ++i) {
     EXPECT_EQ(Park().GetLvParkStates(static_cast<LV>(i)), LVState::UnBuild);
     EXPECT_TRUE(PlayerManager::Instance->QueueList(i).empty());

@@ -140,17 +140,17 @@ TEST_F(VisitorTest, ATicketPaysTheGarbageLevelsPriceDoubledWhileTheDoubleIncomeR
   struct Case {
     const char* name;
     bool doubled;
-    float price;     // 0: the shipped price of garbage level 1 (2.5)
-    float progress;  // progress before the ride (LvExperience of level-up 1 is 46)
+    float price;     // 0: the shipped price of garbage level 1 (12.5)
+    float progress;  // progress before the ride (LvExperience of level-up 1 is 135)
     float coins, progressAfter;
     const char* text;
     bool orangeLabel;
   };
   const Case cases[] = {
-      {"plain", false, 0, 0, 2.5f, 2.5f, "+2.50K", false},
+      {"plain", false, 0, 0, 12.5f, 12.5f, "+12.50K", false},
       {"doubled", true, 12, 0, 24, 24, "+24.00K", true},
-      {"bar full", false, 0, 46, 2.5f, 46, "+2.50K", false},
-      {"bar nearly full", false, 0, 45, 2.5f, 47.5f, "+2.50K", false},
+      {"bar full", false, 0, 135, 12.5f, 135, "+12.50K", false},
+      {"bar nearly full", false, 0, 134, 12.5f, 146.5f, "+12.50K", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,7 +201,7 @@ TEST_F(VisitorTest, TheEndOfARideResumesTheQueueOrStartsANewWave) {
     if (c.queueKept) {
       EXPECT_TRUE(Path(*q[1]).IsPlaying()) << "the queue walks on";
     }
-    EXPECT_EQ(Coins(), 2.5f) << "the ride pays either way";
+    EXPECT_EQ(Coins(), 12.5f) << "the ride pays either way";
     Frames(1);
     EXPECT_EQ(static_cast<bool>(behind1), c.queueKept);
     EXPECT_EQ(static_cast<bool>(behind2), c.queueKept);
