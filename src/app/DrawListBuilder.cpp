@@ -62,6 +62,24 @@ Color Mul(const Color& a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// A look's part in the material of its object, in another colour (the object's alpha kept).
+engine::Material Recoloured(const engine::Material& m, Color c) {
+  engine::Material t = m;
+  t.color = {c.r, c.g, c.b, m.color.a};
+  return t;
+}
+
+// The object's own colour, lighter or darker by k.
+engine::Material Shaded(const engine::Material& m, float k) {
+  return Recoloured(m, {std::min(1.0f, m.color.r * k), std::min(1.0f, m.color.g * k),
+                        std::min(1.0f, m.color.b * k), m.color.a});
+}
+
+// A part's place in its shape's unit box: centred at `at`, `size` across.
+Matrix4 PartBox(Vector3 at, Vector3 size) {
+  return glm::scale(glm::translate(Matrix4(1), at), size);
+}
+
 }  // namespace
 
 DrawListBuilder::DrawListBuilder(const FontAtlas& font) : font_(font) {
@@ -231,24 +249,12 @@ void DrawListBuilder::AddRidePart(const engine::MeshRenderer& mr, const Matrix4&
   using engine::MeshLook;
   using engine::PrimitiveType;
   const engine::Material& m = mr.material;
-  auto shade = [&](float k) {
-    engine::Material t = m;
-    t.color = {std::min(1.0f, m.color.r * k), std::min(1.0f, m.color.g * k),
-               std::min(1.0f, m.color.b * k), m.color.a};
-    return t;
-  };
-  auto with = [&](Color c) {
-    engine::Material t = m;
-    t.color = {c.r, c.g, c.b, m.color.a};
-    return t;
-  };
-  const engine::Material white = with(Color::FromBytes(250, 250, 245));
+  auto shade = [&](float k) { return Shaded(m, k); };
+  const engine::Material white = Recoloured(m, Color::FromBytes(250, 250, 245));
   auto part = [&](PrimitiveType shape, const Matrix4& local, const engine::Material& mat) {
     AddMesh(shape, world * local, mat);
   };
-  auto box = [](Vector3 at, Vector3 size) {
-    return glm::scale(glm::translate(Matrix4(1), at), size);
-  };
+  auto box = PartBox;
   switch (mr.look) {
     case MeshLook::Seat:
       // In a unit sphere's box: a fat ring round a seat bucket.
@@ -315,18 +321,9 @@ void DrawListBuilder::AddStreetPart(const engine::MeshRenderer& mr, const Matrix
   using engine::MeshLook;
   using engine::PrimitiveType;
   const engine::Material& m = mr.material;
-  auto with = [&](Color c) {
-    engine::Material t = m;
-    t.color = {c.r, c.g, c.b, m.color.a};
-    return t;
-  };
-  auto shade = [&](float k) {
-    return with({std::min(1.0f, m.color.r * k), std::min(1.0f, m.color.g * k),
-                 std::min(1.0f, m.color.b * k), 1});
-  };
-  auto box = [](Vector3 at, Vector3 size) {
-    return glm::scale(glm::translate(Matrix4(1), at), size);
-  };
+  auto with = [&](Color c) { return Recoloured(m, c); };
+  auto shade = [&](float k) { return Shaded(m, k); };
+  auto box = PartBox;
   // Parts in the shape's own unit box, or in metres of the object's frame (for parts that keep
   // their size whatever the box's proportions).
   auto unit = [&](PrimitiveType shape, const Matrix4& local, const engine::Material& mat,
