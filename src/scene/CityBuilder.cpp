@@ -115,9 +115,18 @@ constexpr float kNearWalkNear = -2.5f;  // the near walk, with the lamps, under 
 constexpr float kLampD = -1.95f;
 constexpr float kLaneHalfWidth = 0.95f;  // garbage lies within this of the lane's centre
 constexpr float kKerbFigureD = 1.55f;    // the figures at the far kerb
+// Beyond the tunnels the street stands still: houses, walks and lamps like the blocks', on no
+// block, so the park camera sees a street wherever it pans. The camera's pivot pans up to x 15;
+// a landscape screen shows some 25 m either side of it at the street, so the still street goes
+// on to about x 46 in the east. In the west the pivot stops at x -65, where the west tunnel
+// already fills the view's edge; one still block beyond it covers the landscape corner.
+constexpr int kStillBlocksEast = 6;
+constexpr int kStillBlocksWest = 1;
+constexpr float kStillEastStart = kEastTunnelX + kTunnelLength / 2;
+constexpr float kStillWestEnd = kWestTunnelX - kTunnelLength / 2;
 // The street's set reaches this far west and east.
-constexpr float kStreetWest = kWestTunnelX - kTunnelLength / 2 - 2;
-constexpr float kStreetEast = kEastTunnelX + kTunnelLength / 2 + 2;
+constexpr float kStreetWest = kStillWestEnd - kBlockLength * kStillBlocksWest - 1;
+constexpr float kStreetEast = kStillEastStart + kBlockLength * kStillBlocksEast + 1;
 
 // The vehicle's sweeping box: the lane and the far kerb, where the figures stand.
 const Vector3 kSweepSize{2.4f, 1.6f, 3.3f};
@@ -462,15 +471,19 @@ Color Mix(const Color& a, const Color& b, float t) {
 constexpr float kAlley = 0.6f;
 constexpr float kEaves = 0.1f;
 
+// A house of a block; `live` gives it what a moving block's house has (its removal and its
+// box), a house of the still street is only its look.
 void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, const Palette& p,
-                 int index) {
+                 int index, bool live) {
   const float cx = f.s + f.width / 2;
   const float depth = kFacadeFar - kFacadeNear;
   GameObject& house =
       Empty(s, "House" + std::to_string(index), block, At(cx, 0, (kFacadeNear + kFacadeFar) / 2));
-  house.AddComponent<CitysHouse>();
-  house.AddComponent<engine::BoxCollider>(Vector3(f.width, f.height, depth),
-                                          Vector3(0, f.height / 2, 0));
+  if (live) {
+    house.AddComponent<CitysHouse>();
+    house.AddComponent<engine::BoxCollider>(Vector3(f.width, f.height, depth),
+                                            Vector3(0, f.height / 2, 0));
+  }
   const Color wall = p.facades[f.color % 4];
   const float width = f.width - kAlley;
   Shape(s, "Wall", house, PrimitiveType::Cube, {0, f.height / 2, 0}, {width, f.height, depth},
@@ -506,6 +519,40 @@ void BuildFacade(Scene& s, GameObject& block, const BlockDesign::Facade& f, cons
   WithLook(Shape(s, "Windows", house, PrimitiveType::Cube, {width * 0.1f, f.height * 0.68f, front},
                  {width * 0.6f, 0.45f, 0.04f}, Color::FromBytes(90, 150, 210)),
            engine::MeshLook::Windows);
+}
+
+// What a block looks like: the near walk with its kerb and lamps, the lane's edge line (the
+// parts that show the street moving) and the houses behind the promenade. A block of the still
+// street beyond the tunnels is this and no more.
+void BuildStreetLook(Scene& s, GameObject& root, const Palette& p, const BlockDesign& d,
+                     bool live) {
+  const float walkD = (kNearWalkNear + kRoadNear) / 2;
+  const float walkWidth = kRoadNear - kNearWalkNear;
+  for (int t = 0; t < 2; ++t) {
+    const float tile = kBlockLength / 2;
+    Shape(s, "Walk" + std::to_string(t), root, PrimitiveType::Cube,
+          At(-kHalfBlock + tile * (t + 0.5f), 0.06f, walkD), {tile - 0.06f, 0.12f, walkWidth},
+          t % 2 == 0 ? p.walk : p.walkTile);
+  }
+  Shape(s, "Kerb", root, PrimitiveType::Cube, At(0, 0.08f, kRoadNear + kKerb / 2),
+        {kBlockLength, 0.16f, kKerb}, kKerbColor);
+  for (int m = 0; m < 2; ++m) {
+    Shape(s, "LaneMark" + std::to_string(m), root, PrimitiveType::Cube,
+          At(-kHalfBlock + kBlockLength * (m + 0.25f) / 2, 0.02f, kRoadNear + 0.45f),
+          {3.0f, 0.02f, 0.14f}, kLaneMark);
+  }
+  for (int l = 0; l < 2; ++l) {
+    GameObject& lamp = Empty(s, "Lamp" + std::to_string(l), root, At(d.lampS[l], 0, kLampD));
+    Shape(s, "Post", lamp, PrimitiveType::Cylinder, {0, 1.2f, 0}, {0.09f, 1.2f, 0.09f}, kLampPost);
+    WithLook(Shape(s, "Light", lamp, PrimitiveType::Sphere, {0, 2.45f, 0}, {0.32f, 0.32f, 0.32f},
+                   kLampLight),
+             engine::MeshLook::LampHead);
+  }
+
+  // The houses behind the promenade.
+  for (std::size_t i = 0; i < d.facades.size(); ++i) {
+    BuildFacade(s, root, d.facades[i], p, static_cast<int>(i), live);
+  }
 }
 
 void BuildTips(Scene& s, GameObject& block, Citys& citys) {
@@ -564,37 +611,7 @@ const engine::Template& BlockTemplate(engine::TemplateLibrary& lib, int world, i
     root.AddComponent<engine::BoxCollider>(Vector3(kBlockLength, 1, 2), Vector3(0, 0.5f, 0))
         ->isTrigger = true;
     root.AddComponent<engine::Rigidbody>()->isKinematic = true;
-
-    // The near walk with its kerb and lamps, and the lane's edge line: the parts that show the
-    // street moving.
-    const float walkD = (kNearWalkNear + kRoadNear) / 2;
-    const float walkWidth = kRoadNear - kNearWalkNear;
-    for (int t = 0; t < 2; ++t) {
-      const float tile = kBlockLength / 2;
-      Shape(s, "Walk" + std::to_string(t), root, PrimitiveType::Cube,
-            At(-kHalfBlock + tile * (t + 0.5f), 0.06f, walkD), {tile - 0.06f, 0.12f, walkWidth},
-            t % 2 == 0 ? p.walk : p.walkTile);
-    }
-    Shape(s, "Kerb", root, PrimitiveType::Cube, At(0, 0.08f, kRoadNear + kKerb / 2),
-          {kBlockLength, 0.16f, kKerb}, kKerbColor);
-    for (int m = 0; m < 2; ++m) {
-      Shape(s, "LaneMark" + std::to_string(m), root, PrimitiveType::Cube,
-            At(-kHalfBlock + kBlockLength * (m + 0.25f) / 2, 0.02f, kRoadNear + 0.45f),
-            {3.0f, 0.02f, 0.14f}, kLaneMark);
-    }
-    for (int l = 0; l < 2; ++l) {
-      GameObject& lamp = Empty(s, "Lamp" + std::to_string(l), root, At(d.lampS[l], 0, kLampD));
-      Shape(s, "Post", lamp, PrimitiveType::Cylinder, {0, 1.2f, 0}, {0.09f, 1.2f, 0.09f},
-            kLampPost);
-      WithLook(Shape(s, "Light", lamp, PrimitiveType::Sphere, {0, 2.45f, 0}, {0.32f, 0.32f, 0.32f},
-                     kLampLight),
-               engine::MeshLook::LampHead);
-    }
-
-    // The houses behind the promenade.
-    for (std::size_t i = 0; i < d.facades.size(); ++i) {
-      BuildFacade(s, root, d.facades[i], p, static_cast<int>(i));
-    }
+    BuildStreetLook(s, root, p, d, true);
     BuildTips(s, root, *citys);
 
     // A passer-by at the kerb: the vehicle brushes past and it shows its mood.
@@ -831,6 +848,22 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p, Color hill) {
           kTunnelStone);
     Shape(s, "Mouth", tunnel, PrimitiveType::Cube, {mouth * 1.004f, 1.4f, -0.6f},
           {0.06f, 2.8f, 3.3f}, kTunnelMouth);
+    // The far mouth, where the still street comes out.
+    Shape(s, "FarPortal", tunnel, PrimitiveType::Cube, {-mouth, 1.7f, -0.6f}, {0.1f, 3.4f, 4.2f},
+          kTunnelStone);
+    Shape(s, "FarMouth", tunnel, PrimitiveType::Cube, {-mouth * 1.004f, 1.4f, -0.6f},
+          {0.06f, 2.8f, 3.3f}, kTunnelMouth);
+  }
+  // The still street beyond the tunnels: blocks' looks in turn, abutting as the moving blocks
+  // do, so the street reads as one from the tunnel's far mouth on.
+  GameObject& still = Empty(s, "StillStreet", set);
+  for (int b = 0; b < kStillBlocksEast + kStillBlocksWest; ++b) {
+    const bool east = b < kStillBlocksEast;
+    const float x =
+        east ? kStillEastStart + kBlockLength * (static_cast<float>(b) + 0.5f)
+             : kStillWestEnd - kBlockLength * (static_cast<float>(b - kStillBlocksEast) + 0.5f);
+    GameObject& block = Empty(s, "StillBlock" + std::to_string(b), still, Local(x, 0, 0));
+    BuildStreetLook(s, block, p, DesignOf(b % kBlockDesigns), false);
   }
 }
 

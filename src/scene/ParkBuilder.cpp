@@ -603,9 +603,13 @@ BuiltStage BuildStage(Scene& s, GameObject& park, int stage, const ParkOptions& 
   return out;
 }
 
-// The park tram circles the gate plaza and pays each time it passes its stop.
+// The park tram circles the gate plaza and pays each time it passes its stop. The loop runs
+// from 1.8 m behind the backs of the street's houses (its stop side, which the tall houses
+// would hide at any less) to the gap between the first two stages' lots.
+const Vector3 kTramLoop{-56, kGroundY, 81.2f};
+
 void BuildTram(Scene& s, GameObject& park) {
-  GameObject& plaza = Empty(s, "TramLoop", park, {-56, kGroundY, 80});
+  GameObject& plaza = Empty(s, "TramLoop", park, kTramLoop);
   GameObject& tram = Empty(s, "Tram", plaza);
   tram.tag = "Car";
   WithLook(Shape(s, "Car", tram, PrimitiveType::Cube, {0, 0.7f, 0}, {1.4f, 1.2f, 2.6f},
@@ -621,7 +625,8 @@ void BuildTram(Scene& s, GameObject& park) {
   GameObject& stop = Empty(s, "TramStop", plaza, {0, 0, -3});
   stop.AddComponent<engine::BoxCollider>(Vector3(0.6f, 2, 0.6f), Vector3(0, 1, 0));
   stop.AddComponent<EndPoint>();
-  Shape(s, "Sign", stop, PrimitiveType::Cylinder, {0, 1, -1.8f}, {0.2f, 1, 0.2f},
+  // The stop's sign stands inside the loop, beside the track, where the houses do not hide it.
+  Shape(s, "Sign", stop, PrimitiveType::Cylinder, {0, 1, 1.5f}, {0.2f, 1, 0.2f},
         Color::FromBytes(60, 60, 60));
 }
 

@@ -25,8 +25,9 @@ using engine::PrimitiveType;
 using engine::Scene;
 using engine::Vector3;
 
-// The tram stop of the park, where the vehicle end point pays.
-const Vector3 kTramStop{-56, -40, 77};
+// The tram stop of the park, where the vehicle end point pays: the south end of the park's tram
+// loop (ParkBuilder's "TramLoop", 3 m south of its centre).
+const Vector3 kTramStop{-56, -40, 78.2f};
 // The land under the park: the same box in every world, in the world's colour.
 const Vector3 kGroundCenter{-25, -40.5f, 85};
 const Vector3 kGroundSize{170, 1, 80};
