@@ -604,9 +604,9 @@ BuiltStage BuildStage(Scene& s, GameObject& park, int stage, const ParkOptions& 
 }
 
 // The park tram circles the gate plaza and pays each time it passes its stop. The loop runs
-// from 1.8 m behind the backs of the street's houses (its stop side, which the tall houses
+// from 2.7 m behind the backs of the street's houses (its stop side, which the tall houses
 // would hide at any less) to the gap between the first two stages' lots.
-const Vector3 kTramLoop{-56, kGroundY, 81.2f};
+const Vector3 kTramLoop{-56, kGroundY, 82.0f};
 
 void BuildTram(Scene& s, GameObject& park) {
   GameObject& plaza = Empty(s, "TramLoop", park, kTramLoop);

@@ -27,7 +27,7 @@ using engine::Vector3;
 
 // The tram stop of the park, where the vehicle end point pays: the south end of the park's tram
 // loop (ParkBuilder's "TramLoop", 3 m south of its centre).
-const Vector3 kTramStop{-56, -40, 78.2f};
+const Vector3 kTramStop{-56, -40, 79.0f};
 // The land under the park: the same box in every world, in the world's colour.
 const Vector3 kGroundCenter{-25, -40.5f, 85};
 const Vector3 kGroundSize{170, 1, 80};
