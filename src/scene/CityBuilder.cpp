@@ -115,18 +115,16 @@ constexpr float kNearWalkNear = -2.5f;  // the near walk, with the lamps, under 
 constexpr float kLampD = -1.95f;
 constexpr float kLaneHalfWidth = 0.95f;  // garbage lies within this of the lane's centre
 constexpr float kKerbFigureD = 1.55f;    // the figures at the far kerb
-// Beyond the tunnels the street stands still: houses, walks and lamps like the blocks', on no
-// block, so the park camera sees a street wherever it pans. The camera's pivot pans up to x 15;
-// a landscape screen shows some 25 m either side of it at the street, so the still street goes
-// on to about x 46 in the east. In the west the pivot stops at x -65, where the west tunnel
-// already fills the view's edge; one still block beyond it covers the landscape corner.
-constexpr int kStillBlocksEast = 6;
-constexpr int kStillBlocksWest = 1;
-constexpr float kStillEastStart = kEastTunnelX + kTunnelLength / 2;
-constexpr float kStillWestEnd = kWestTunnelX - kTunnelLength / 2;
+// Beyond the east tunnel the street stands still: houses, walks and lamps like the blocks', on
+// no block, so the park camera sees a street wherever it pans. The camera's pivot pans up to
+// x 15; a landscape screen shows some 25 m either side of it at the street, so the still street
+// goes on to about x 46. In the west the pivot stops at x -65, where the west tunnel's hill
+// already fills the view's edge.
+constexpr int kStillBlocks = 6;
+constexpr float kStillStart = kEastTunnelX + kTunnelLength / 2;
 // The street's set reaches this far west and east.
-constexpr float kStreetWest = kStillWestEnd - kBlockLength * kStillBlocksWest - 1;
-constexpr float kStreetEast = kStillEastStart + kBlockLength * kStillBlocksEast + 1;
+constexpr float kStreetWest = kWestTunnelX - kTunnelLength / 2 - 2;
+constexpr float kStreetEast = kStillStart + kBlockLength * kStillBlocks + 1;
 
 // The vehicle's sweeping box: the lane and the far kerb, where the figures stand.
 const Vector3 kSweepSize{2.4f, 1.6f, 3.3f};
@@ -848,20 +846,19 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p, Color hill) {
           kTunnelStone);
     Shape(s, "Mouth", tunnel, PrimitiveType::Cube, {mouth * 1.004f, 1.4f, -0.6f},
           {0.06f, 2.8f, 3.3f}, kTunnelMouth);
-    // The far mouth, where the still street comes out.
-    Shape(s, "FarPortal", tunnel, PrimitiveType::Cube, {-mouth, 1.7f, -0.6f}, {0.1f, 3.4f, 4.2f},
-          kTunnelStone);
-    Shape(s, "FarMouth", tunnel, PrimitiveType::Cube, {-mouth * 1.004f, 1.4f, -0.6f},
-          {0.06f, 2.8f, 3.3f}, kTunnelMouth);
+    // The east tunnel's far mouth, where the still street comes out.
+    if (!west) {
+      Shape(s, "FarPortal", tunnel, PrimitiveType::Cube, {-mouth, 1.7f, -0.6f}, {0.1f, 3.4f, 4.2f},
+            kTunnelStone);
+      Shape(s, "FarMouth", tunnel, PrimitiveType::Cube, {-mouth * 1.004f, 1.4f, -0.6f},
+            {0.06f, 2.8f, 3.3f}, kTunnelMouth);
+    }
   }
-  // The still street beyond the tunnels: blocks' looks in turn, abutting as the moving blocks
-  // do, so the street reads as one from the tunnel's far mouth on.
+  // The still street beyond the east tunnel: blocks' looks in turn, abutting as the moving
+  // blocks do, so the street reads as one from the tunnel's far mouth on.
   GameObject& still = Empty(s, "StillStreet", set);
-  for (int b = 0; b < kStillBlocksEast + kStillBlocksWest; ++b) {
-    const bool east = b < kStillBlocksEast;
-    const float x =
-        east ? kStillEastStart + kBlockLength * (static_cast<float>(b) + 0.5f)
-             : kStillWestEnd - kBlockLength * (static_cast<float>(b - kStillBlocksEast) + 0.5f);
+  for (int b = 0; b < kStillBlocks; ++b) {
+    const float x = kStillStart + kBlockLength * (static_cast<float>(b) + 0.5f);
     GameObject& block = Empty(s, "StillBlock" + std::to_string(b), still, Local(x, 0, 0));
     BuildStreetLook(s, block, p, DesignOf(b % kBlockDesigns), false);
   }
