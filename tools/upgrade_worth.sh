@@ -5,9 +5,10 @@
 #
 #   tools/upgrade_worth.sh [--kind tools|speed|garbage] [--tools L] [--speed L] [--garbage L]
 #                          [--stages N] [--minutes M] [--seeds N] [--jobs J] [--tycoon PATH]
-#                          [--data-dir DIR] [--split]
+#                          [--data-dir DIR] [--split] [--levels "1 5 10"]
 #
-# Prints one line per level: "level income_per_minute change_from_level_below".
+# Prints one line per level: "level income_per_minute change_from_level_below". --levels plays
+# only the levels listed (the change is then from the one listed before).
 #
 # --split plays the two sides apart (`sim-income --only park`, then `--only city`), each with
 # the same seeds at every level. Alone, the park draws the same random numbers at a seed
@@ -16,12 +17,12 @@
 # "level park_per_minute city_per_minute sum change_of_the_sum_from_level_below".
 set -euo pipefail
 
-extra="" kind=tools tools=1 speed=10 garbage=10 stages=3 minutes=30 seeds=4 jobs=3 split=0
+levels="$(seq 1 20)" extra="" kind=tools tools=1 speed=10 garbage=10 stages=3 minutes=30 seeds=4 jobs=3 split=0
 tycoon="$(dirname "$0")/../build/default/tycoon"
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --split) split=1; shift; continue ;;
-    --kind | --tools | --speed | --garbage | --stages | --minutes | --seeds | --jobs | --tycoon | --data-dir)
+    --kind | --tools | --speed | --garbage | --stages | --minutes | --seeds | --jobs | --tycoon | --data-dir | --levels)
       [[ $# -ge 2 ]] || { echo "upgrade_worth.sh: $1 needs a value" >&2; exit 2; } ;;
     *) echo "upgrade_worth.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -36,6 +37,7 @@ while [[ $# -gt 0 ]]; do
     --jobs) jobs=$2 ;;
     --tycoon) tycoon=$2 ;;
     --data-dir) extra="--data-dir $2" ;;
+    --levels) levels=$2 ;;
   esac
   shift 2
 done
@@ -46,7 +48,8 @@ case "$kind" in tools | speed | garbage) ;; *) echo "upgrade_worth.sh: --kind ne
 sides=both
 [[ $split == 1 ]] && sides="park city"
 probes=()
-for level in $(seq 1 20); do
+for level in $levels; do
+  [[ $level =~ ^[0-9]+$ && $level -ge 1 && $level -le 20 ]] || { echo "upgrade_worth.sh: --levels needs levels from 1 to 20, not \"$level\"" >&2; exit 2; }
   for seed in $(seq 1 "$seeds"); do
     t=$tools s=$speed g=$garbage
     case "$kind" in tools) t=$level ;; speed) s=$level ;; garbage) g=$level ;; esac
@@ -64,21 +67,21 @@ printf '%s\n' "${probes[@]}" |
     [ -n "$v" ] || { echo "upgrade_worth.sh: the probe of level $1, seed $2 ($3) failed" >&2; exit 255; }
     printf "%s %s %s %s\n" "$1" "$2" "$3" "$v"' "$tycoon" |
   awk -v kind="$kind" -v tools="$tools" -v speed="$speed" -v garbage="$garbage" -v stages="$stages" \
-      -v minutes="$minutes" -v seeds="$seeds" -v apart="$split" '
+      -v minutes="$minutes" -v seeds="$seeds" -v apart="$split" -v list="$(echo $levels | tr ' ' ',' | sed 's/^1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20$/1..20/')" '
     { sum[$1, $3] += $4; n[$1, $3]++ }
     END {
-      printf "# %s levels 1..20; tools %s, speed %s, garbage %s (the one varied aside), %s stages, %s min x %s seeds%s\n", kind, tools, speed, garbage, stages, minutes, seeds, apart ? "; park alone and city alone, same seeds at every level" : ""
+      printf "# %s levels %s; tools %s, speed %s, garbage %s (the one varied aside), %s stages, %s min x %s seeds%s\n", kind, list, tools, speed, garbage, stages, minutes, seeds, apart ? "; park alone and city alone, same seeds at every level" : ""
       if (apart) print "# level park city sum change"
       for (l = 1; l <= 20; l++) {
         if (apart) {
           if (!n[l, "park"] || !n[l, "city"]) continue
           p = sum[l, "park"] / n[l, "park"]; c = sum[l, "city"] / n[l, "city"]; v = p + c
-          if (l == 1) printf "%d %.2f %.2f %.2f -\n", l, p, c, v
+          if (!seen++) printf "%d %.2f %.2f %.2f -\n", l, p, c, v
           else printf "%d %.2f %.2f %.2f %+.2f\n", l, p, c, v, v - prev
         } else {
           if (!n[l, "both"]) continue
           v = sum[l, "both"] / n[l, "both"]
-          if (l == 1) printf "%d %.2f -\n", l, v
+          if (!seen++) printf "%d %.2f -\n", l, v
           else printf "%d %.2f %+.2f\n", l, v, v - prev
         }
         prev = v
