@@ -134,6 +134,8 @@ IncomeProbeResult MeasureIncome(const IncomeProbeOptions& options) {
   so.seed = options.seed;
   so.manualClock = true;
   engine::Debug::Clear();
+  // Made before the session, so it outlives every scene object and handler that knows it.
+  PayoutLedger ledger;
   scene::GameSession session(so);
   engine::SaveStore& save = session.store();
   const std::string world = SaveKeys::DefaultWorld;
@@ -150,7 +152,6 @@ IncomeProbeResult MeasureIncome(const IncomeProbeOptions& options) {
 
   engine::Scene& scene = session.scene();
   PlayOnly(scene, options.only);
-  PayoutLedger ledger;
   TallyCityPayouts(scene, ledger);
   TallyEndPointPayouts(scene, ledger);
   auto& coinEvent = CoinsController::Instance().CoinsCounterChangeEvent;
