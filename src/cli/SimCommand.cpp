@@ -410,13 +410,17 @@ void AddSimCommands(CommandLine& commandLine) {
   // tools/upgrade_worth.sh, which compares every level of a kind with the one below.
   auto probe = std::make_shared<sim::IncomeProbeOptions>();
   auto minutes = std::make_shared<double>(30);
+  auto only = std::make_shared<std::string>();
   CLI::App& income = commandLine.AddCommand(
       "sim-income",
       "Measure what the park and the city pay per game minute at fixed upgrade levels and park "
-      "stages, untouched from a fresh save; prints \"income_per_minute X\"",
-      [&commandLine, probe, minutes](CommandContext& ctx) {
+      "stages, untouched from a fresh save; prints \"income_per_minute X\", then what the park "
+      "(\"park_per_minute X\", of it the tram's stop: \"endpoint_per_minute X\") and the city "
+      "(\"city_per_minute X\") paid",
+      [&commandLine, probe, minutes, only](CommandContext& ctx) {
         const scene::SessionOptions& session = commandLine.game().session;
         sim::IncomeProbeOptions o = *probe;
+        if (!only->empty()) o.only = *sim::ParseIncomeSides(*only);
         o.seed = session.seed;
         o.dataDir = session.dataDir;
         o.seconds = *minutes * 60;
@@ -426,7 +430,12 @@ void AddSimCommands(CommandLine& commandLine) {
           ctx.err << "tycoon sim-income: " << problem << "\n";
           return 1;
         }
-        ctx.out << "income_per_minute " << NumberText(sim::MeasureIncome(o).perMinute) << "\n";
+        const sim::IncomeProbeResult r = sim::MeasureIncome(o);
+        // The first line is what the tools read; keep it first.
+        ctx.out << "income_per_minute " << NumberText(r.perMinute) << "\n"
+                << "park_per_minute " << NumberText(r.parkPerMinute) << "\n"
+                << "city_per_minute " << NumberText(r.cityPerMinute) << "\n"
+                << "endpoint_per_minute " << NumberText(r.endPointPerMinute) << "\n";
         return 0;
       });
   AddWholeNumberOption(income, "--tools", probe->tools, 1, 20, "Tools level (default 1)");
@@ -436,6 +445,16 @@ void AddSimCommands(CommandLine& commandLine) {
   AddNumberOption(income, "--minutes", *minutes, 0.1, 10000, "Game minutes measured (default 30)");
   AddNumberOption(income, "--warmup", probe->warmupSeconds, 0, 100000,
                   "Game seconds played first and not counted (default 120)");
+  income
+      .add_option("--only", *only,
+                  "Play one side, the other switched off: park (no street, no cleaner) or city "
+                  "(no visitors, no tram stop)")
+      ->type_name("park|city")
+      ->check(CLI::Validator(
+          [](std::string& side) -> std::string {
+            return sim::ParseIncomeSides(side) ? "" : "needs park or city, not \"" + side + "\"";
+          },
+          ""));
   commandLine.AddGameOptions(income);
 }
 

@@ -1,9 +1,10 @@
 // `tycoon sim` end to end on a few game minutes: the files it writes have their shape, a seed
 // plays the same game every time (here in this process and in the worker processes of the
 // real program), and a wrong call is refused; the income probe counts what the park and the
-// city pay at fixed levels.
+// city pay at fixed levels, each side apart, and can play one side alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,55 @@ TEST_F(SimCommandTest, IncomeProbeCountsWhatTheBuiltStagesPay) {
   r = RunHere({"sim-income", "--data-dir", (dir_ / "nowhere").string()});
   EXPECT_EQ(r.rc, 1);
   EXPECT_NE(r.err.find("tycoon sim-income: "), std::string::npos) << r.err;
+}
+
+// What the probe printed on the line that starts with `name` and a space; NaN if none.
+double ProbeLine(const std::string& out, const std::string& name) {
+  for (const std::string& line : Lines(out)) {
+    if (line.rfind(name + " ", 0) == 0) return std::stod(line.substr(name.size() + 1));
+  }
+  return std::nan("");
+}
+
+TEST_F(SimCommandTest, IncomeProbeSplitsThePayoutsBySideAndPlaysOneSideAlone) {
+  struct Probe {
+    double total, park, city, endPoint;
+  };
+  auto probe = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"sim-income", "--minutes", "2", "--warmup", "30", "--tools", "10",
+                               "--garbage", "10", "--data-dir", dataDir_});
+    SimRun r = RunHere(args);
+    EXPECT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("income_per_minute ", 0), 0u) << "the tools read the first line";
+    return Probe{ProbeLine(r.out, "income_per_minute"), ProbeLine(r.out, "park_per_minute"),
+                 ProbeLine(r.out, "city_per_minute"), ProbeLine(r.out, "endpoint_per_minute")};
+  };
+
+  const Probe both = probe({"--speed", "4"});
+  EXPECT_GT(both.city, 0);
+  EXPECT_GT(both.endPoint, 0);
+  EXPECT_GT(both.park, both.endPoint) << "the rides pay too";
+  EXPECT_NEAR(both.park + both.city, both.total, 1e-9 * both.total);
+
+  // Alone, the park plays the same rides at levels 4 and 6 (one rider a wave at both); only
+  // the tram's stop pays a little less at 6. (The float balance rounds; one ride more or less
+  // would be a ticket, over ten coins a minute here.)
+  const Probe park4 = probe({"--speed", "4", "--only", "park"});
+  const Probe park6 = probe({"--speed", "6", "--only", "park"});
+  EXPECT_EQ(park4.city, 0);
+  EXPECT_EQ(park4.total, park4.park);
+  EXPECT_NEAR(park4.park - park4.endPoint, park6.park - park6.endPoint, 0.01);
+  EXPECT_LT(park6.endPoint, park4.endPoint);
+
+  const Probe city = probe({"--speed", "4", "--only", "city"});
+  EXPECT_EQ(city.park, 0);
+  EXPECT_EQ(city.endPoint, 0);
+  EXPECT_GT(city.city, 0);
+  EXPECT_EQ(city.total, city.city);
+
+  SimRun r = RunHere({"sim-income", "--only", "town"});
+  EXPECT_EQ(r.rc, 2);
+  EXPECT_NE(r.err.find("--only: needs park or city, not \"town\""), std::string::npos) << r.err;
 }
 
 }  // namespace
