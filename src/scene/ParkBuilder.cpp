@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Rigidbody.h"
@@ -603,6 +604,39 @@ BuiltStage BuildStage(Scene& s, GameObject& park, int stage, const ParkOptions& 
   return out;
 }
 
+// The tram waits at its stop before each lap, so it pays about once a minute. Its fare is the
+// tools table's value at the speed level, which falls as the speed rises; at eight laps a minute
+// that loss outweighed what a speed level adds in the city when the tools are high and the
+// garbage level low, and a speed level there would have lowered the income.
+constexpr float kTramDwellSeconds = 52.5f;
+
+class TramDwell : public engine::Component {
+ public:
+  engine::Ref<engine::PathTween> loop;
+  int stopWaypoint = 1;
+
+  void Start() override {
+    if (engine::PathTween* path = loop.get()) {
+      path->onWaypointReached = [this](int index) {
+        if (index != stopWaypoint) return;
+        if (engine::PathTween* p = loop.get()) p->DOPause();
+        waiting_ = kTramDwellSeconds;
+      };
+    }
+  }
+  void Update() override {
+    if (waiting_ <= 0) return;
+    waiting_ -= engine::Time::deltaTime();
+    if (waiting_ <= 0) {
+      if (engine::PathTween* p = loop.get()) p->DOPlay();
+    }
+  }
+  std::string typeName() const override { return "TramDwell"; }
+
+ private:
+  float waiting_ = 0;
+};
+
 // The park tram circles the gate plaza and pays each time it passes its stop. The loop runs
 // from 2.7 m behind the backs of the street's houses (its stop side, which the tall houses
 // would hide at any less) to the gap between the first two stages' lots.
@@ -622,6 +656,7 @@ void BuildTram(Scene& s, GameObject& park) {
   loop.options.orientToPath = true;
   loop.speed = 4;
   loop.loops = -1;
+  tram.AddComponent<TramDwell>()->loop = engine::Ref<engine::PathTween>(&loop);
   GameObject& stop = Empty(s, "TramStop", plaza, {0, 0, -3});
   stop.AddComponent<engine::BoxCollider>(Vector3(0.6f, 2, 0.6f), Vector3(0, 1, 0));
   stop.AddComponent<EndPoint>();

@@ -96,8 +96,8 @@ TEST(PanelScenario, PlaysTheLoopFromAFreshStartByTaps) {
   // The quit saved the leaving time; the hour away pays the 3600 s row's 6000 once.
   EXPECT_TRUE(r.Has("OfflineRewardDataTime=2026-03-02 10:00:00")) << r.out;
   EXPECT_TRUE(r.Has("@OfflineRewaedPopup/Card/Content/BasePirce=+6.00M"));
-  EXPECT_TRUE(r.Has("Coins=31185.086 TempCoins=500000.62")) << r.out;
-  const std::string paid = "Coins=37185.086 TempCoins=500000.62";
+  EXPECT_TRUE(r.Has("Coins=31183.283 TempCoins=5e+05")) << r.out;
+  const std::string paid = "Coins=37183.28 TempCoins=5e+05";
   ASSERT_NE(r.out.find(paid), std::string::npos) << r.out;
   EXPECT_EQ(r.out.substr(r.out.size() - 2 * (paid.size() + 1)), paid + "\n" + paid + "\n")
       << "the second tap on the closed popup pays nothing";

@@ -92,8 +92,9 @@ TEST_F(StreetSceneryTest, TheTramKeepsAMetreFromEveryHouseAndRunsOverItsStop) {
   const Vector3 stopAt = stop->transform().position();
   float nearestGap = std::numeric_limits<float>::max();
   float nearestToStop = std::numeric_limits<float>::max();
-  // A lap is under 8 s; the blocks move on meanwhile, bringing other houses by.
-  for (int frame = 0; frame < 9 * 60; ++frame) {
+  // The tram waits at its stop and then laps in under 8 s, about once a minute; the blocks
+  // move on meanwhile, bringing other houses by.
+  for (int frame = 0; frame < 64 * 60; ++frame) {
     session->Tick(kDt);
     const Footprint tram = FootprintOf(*car);
     for (const GameObject* part : HouseParts()) {
