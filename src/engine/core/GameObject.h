@@ -93,6 +93,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
+  bool leaving_ = false;  // its destroy hooks ran at this frame's end; it is freed or pooled
   const Template* sourceTemplate_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   // The template instance this object is part of, while it can still be pooled (see

@@ -212,6 +212,7 @@ GameObject* InstancePool::Take(const Template& tmpl) {
     o.activeSelf_ = st.activeSelf;
     o.activeInHierarchy_ = st.activeInHierarchy;
     o.destroyRequested_ = false;
+    o.leaving_ = false;
     o.ComponentsChanged();  // its components are no longer on their way out
     o.transform_.localPosition_ = st.position;
     o.transform_.localRotation_ = st.rotation;

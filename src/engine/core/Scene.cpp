@@ -202,16 +202,18 @@ void Scene::Destroy(GameObject* obj, float delay) {
   std::vector<GameObject*>& subtree = destroySubtree_;
   subtree.clear();
   CollectSubtree(*obj, subtree);
-  for (GameObject* o : subtree) {
-    o->destroyRequested_ = true;
-    o->ComponentsChanged();
-    for (auto& c : o->components_) {
-      c->destroyRequested_ = true;
-      c->CancelInvoke();
-    }
-  }
-  markedObjects_.insert(markedObjects_.end(), subtree.begin(), subtree.end());
+  for (GameObject* o : subtree) MarkToGo(*o);
   destroyQueue_.push_back(obj);
+}
+
+void Scene::MarkToGo(GameObject& o) {
+  o.destroyRequested_ = true;
+  o.ComponentsChanged();
+  for (auto& c : o.components_) {
+    c->destroyRequested_ = true;
+    c->CancelInvoke();
+  }
+  markedObjects_.push_back(&o);
 }
 
 void Scene::Destroy(Component* c) {
@@ -252,10 +254,24 @@ void Scene::RunDestruction() {
     c->awoken_ = false;  // no further hooks
     goneComponents.push_back(c);
   }
-  for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+  // An object goes with its children as they stand now: one made under it since the request
+  // goes too. One taken out from under it was marked to go and goes on its own, hooks and all;
+  // nothing is let go twice.
+  std::size_t markedSeen = 0;
+  for (std::size_t i = 0;; ++i) {
+    for (; i == destroyQueue_.size() && markedSeen < markedObjects_.size(); ++markedSeen) {
+      if (!markedObjects_[markedSeen]->leaving_)
+        destroyQueue_.push_back(markedObjects_[markedSeen]);
+    }
+    if (i == destroyQueue_.size()) break;
     std::vector<GameObject*>& subtree = dyingSubtree_;
     subtree.clear();
     CollectSubtree(*destroyQueue_[i], subtree);
+    std::erase_if(subtree, [](const GameObject* o) { return o->leaving_; });
+    for (GameObject* o : subtree) {
+      if (!o->destroyRequested_) MarkToGo(*o);
+      o->leaving_ = true;
+    }
     for (GameObject* o : subtree) {
       for (auto& c : o->components_) {
         if (c->enabledCalled_) {

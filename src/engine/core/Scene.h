@@ -186,6 +186,8 @@ class Scene {
   void RunTasks();
   void RunDestruction();
   void DestroyNow(GameObject& obj);
+  // Marks an object and its components as on their way out at the frame's end.
+  void MarkToGo(GameObject& o);
   void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out);
   void CommitStore();
   template <class Fn>

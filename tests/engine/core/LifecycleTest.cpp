@@ -2,6 +2,7 @@
 // made during a frame start on the next, activation and destruction hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
 }
 
 // Objects and components that go from the middle of the lists, and a child taken out from
-// under its destroyed parent before the frame ends (it was marked to go and goes): the rest
-// keep their order, and nothing of what went is called again.
+// under its destroyed parent before the frame ends (it was marked to go and goes, hooks and
+// all): the rest keep their order, and nothing of what went is called again.
 TEST_F(Lifecycle, WhatGoesLeavesTheFrameListsWhereverItStood) {
   std::vector<GameObject*> objs;
   for (const char* id : {"a", "b", "c", "d", "e"}) {
@@ -144,9 +145,10 @@ TEST_F(Lifecycle, WhatGoesLeavesTheFrameListsWhereverItStood) {
   moved.transform().SetParent(nullptr);
   g_events.clear();
   scene->Tick(kDt);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"c.Update", "e.Update", "e2.Update", "a.OnDisable",
-                                                "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
-                                                "d.OnDisable", "d.OnDestroy"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"c.Update", "e.Update", "e2.Update", "a.OnDisable",
+                                      "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "d.OnDisable",
+                                      "d.OnDestroy", "moved.OnDisable", "moved.OnDestroy"}));
   EXPECT_EQ(scene->objectCount(), 3u);
   scene->Destroy(second);
   g_events.clear();
@@ -154,6 +156,34 @@ TEST_F(Lifecycle, WhatGoesLeavesTheFrameListsWhereverItStood) {
   scene->Tick(kDt);
   EXPECT_EQ(g_events, (std::vector<std::string>{"c.Update", "e.Update", "e2.OnDisable",
                                                 "e2.OnDestroy", "c.Update", "e.Update"}));
+}
+
+// An object's children go with it as they stand when the frame ends: one made under it after
+// the destroy request goes too (and is not left pointing at a freed parent), and one taken out
+// from under it had been marked to go, so it goes with its hooks called like the rest.
+TEST_F(Lifecycle, ChildrenGoWithTheirParentAsTheyStandAtTheFramesEnd) {
+  GameObject& parent = scene->CreateObject("parent");
+  parent.AddComponent<Recorder>("parent");
+  GameObject& out = scene->CreateObject("out", &parent.transform());
+  out.AddComponent<Recorder>("out");
+  GameObject& keeper = scene->CreateObject("keeper");
+  scene->Tick(kDt);
+  scene->Destroy(&parent);
+  GameObject& late = scene->CreateObject("late", &parent.transform());
+  late.AddComponent<Recorder>("late");
+  out.transform().SetParent(&keeper.transform());
+  engine::Ref<GameObject> lateRef(late);
+  g_events.clear();
+  scene->Tick(kDt);
+  EXPECT_FALSE(lateRef);
+  EXPECT_EQ(keeper.transform().childCount(), 0);
+  EXPECT_EQ(scene->objectCount(), 1u);
+  std::vector<std::string> sorted = g_events;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<std::string>{"late.OnDestroy", "late.OnDisable", "late.Start",
+                                              "late.Update", "out.OnDestroy", "out.OnDisable",
+                                              "parent.OnDestroy", "parent.OnDisable"}));
+  scene->Tick(kDt);
 }
 
 TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
