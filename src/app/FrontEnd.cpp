@@ -117,26 +117,28 @@ int FrontEnd::Screenshot(scene::GameSession& session, const std::filesystem::pat
     SceneRenderer renderer(font);
     AdOverlay ad(font);
     SpriteBuffer overlay;
-    RenderTarget target(options.width, options.height);
+    // The renderer draws the 3D in a target of its own: the picture needs no depth.
+    RenderTarget target(options.width, options.height, RenderTarget::Depth::Without);
     target.Bind();
     // The stand-in park, for looking at the renderer under a full park's load.
     if (options.crowd > 0) AddCrowd(session, options.crowd, options.width, options.height);
     const engine::Vector2 screen(static_cast<float>(options.width),
                                  static_cast<float>(options.height));
     const int frames = static_cast<int>(std::ceil(options.after / kStep - 1e-9));
+    const auto scale = static_cast<float>(options.renderScale);
     for (int i = 0; i < frames; ++i) {
       SetScreen(session, options.width, options.height);
       session.Tick(kStep);
       if (frames - i <= kWarmFrames) {
         overlay.Clear();
         ad.Paint(session.ads(), screen, overlay);
-        renderer.Render(session.scene(), options.width, options.height, &overlay);
+        renderer.Render(session.scene(), options.width, options.height, &overlay, scale);
       }
     }
     SetScreen(session, options.width, options.height);
     overlay.Clear();
     ad.Paint(session.ads(), screen, overlay);
-    renderer.Render(session.scene(), options.width, options.height, &overlay);
+    renderer.Render(session.scene(), options.width, options.height, &overlay, scale);
     target.WritePng(file);
     RenderTarget::BindWindow();
     out << "tycoon screenshot: " << file.string() << " (" << options.width << "x" << options.height
@@ -177,7 +179,7 @@ int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& opt
       const auto t0 = Clock::now();
       session.Tick(kStep);
       const auto t1 = Clock::now();
-      renderer.Render(session.scene(), w, h, nullptr);
+      renderer.Render(session.scene(), w, h, nullptr, static_cast<float>(options.renderScale));
       window.Swap();
       glFinish();  // count the drawing itself, which a software renderer does on other threads
       const auto t2 = Clock::now();
@@ -204,6 +206,8 @@ int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& opt
         << session.scene().objectCount() << " objects, " << f.stats.meshes << " meshes drawn, "
         << f.stats.culled << " outside the view, " << f.stats.particles << " particles, "
         << f.drawCalls << " draw calls\n"
+        << "  the 3D drawn at " << f.sceneWidth << "x" << f.sceneHeight << " (render scale "
+        << f.renderScale << ")\n"
         << "  a frame: " << mean(total) << " ms on average (game " << mean(gameMs)
         << " ms, drawing " << mean(drawMs) << " ms), 95% within " << p95 << " ms, slowest "
         << (sorted.empty() ? 0 : sorted.back()) << " ms\n"

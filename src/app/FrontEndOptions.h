@@ -8,6 +8,8 @@
 //               full park (framebench: 250 unless a scenario sets the park up)
 //   overlay     play: start with the developer overlay open
 //   shotFile    play (with frames): the last frame drawn as a PNG
+//   renderScale the 3D's part of the screen's width and height (0.25 to 1); 0 keeps the 3D
+//               within 720 x 1280's pixels (SceneRenderer::DefaultRenderScale)
 //   program     how the player called the program, so messages suggest commands that work as
 //               typed
 #pragma once
@@ -26,6 +28,7 @@ struct FrontEndOptions {
   int crowd = -1;
   bool overlay = false;
   std::string shotFile;
+  double renderScale = 0;
   std::string program = "tycoon";
 };
 

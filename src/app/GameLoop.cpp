@@ -186,7 +186,8 @@ void GameLoop::Frame() {
   stats_.width = width;
   stats_.height = height;
   dev_.PaintFallback(stats_, session_, font_, overlay_, width, height);
-  renderer_.Render(session_.scene(), width, height, &overlay_);
+  renderer_.Render(session_.scene(), width, height, &overlay_,
+                   static_cast<float>(options_.renderScale));
   stats_.frame = renderer_.lastFrame();
   dev_.Draw(stats_, session_);
 

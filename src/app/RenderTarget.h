@@ -1,5 +1,10 @@
-// An off-screen framebuffer of a chosen size (colour and depth), for screenshots and the frame
-// bench: what is drawn there does not depend on the window's size or on whether it is shown.
+// An off-screen framebuffer of a chosen size: for screenshots and the frame bench (what is drawn
+// there does not depend on the window's size or on whether it is shown), and for the 3D scene,
+// which is drawn at fewer pixels than the screen and then stretched over it.
+//
+// The colour is a texture in the driver's blue-first byte order, which is what the software
+// renderer's fast path for plain textured rectangles reads: stretching it over the screen then
+// costs about as much as a clear.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -11,8 +16,9 @@ namespace app {
 
 class RenderTarget {
  public:
+  enum class Depth { With, Without };
   // Needs a current GL context; throws std::runtime_error when the driver refuses the size.
-  RenderTarget(int width, int height);
+  RenderTarget(int width, int height, Depth depth = Depth::With);
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
@@ -21,6 +27,8 @@ class RenderTarget {
   static void BindWindow();
   int width() const { return width_; }
   int height() const { return height_; }
+  // The colour, to be sampled once the drawing into it is done.
+  GLuint texture() const { return color_; }
 
   // The pixels as RGB rows from the top down (the way image files keep them).
   std::vector<unsigned char> ReadRgb() const;

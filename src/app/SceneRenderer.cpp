@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/ViewCamera.h"
@@ -175,6 +176,27 @@ void main() {
 }
 )";
 
+// The 3D's picture stretched over the screen: a texture lookup and nothing else, on a rectangle
+// with neither depth nor blending. The software renderer spots exactly this (the coordinate
+// straight from a varying, the colour straight from the lookup) and fills it row by row
+// instead of running the shader per pixel.
+constexpr const char* kStretchVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+out vec2 vUv;
+void main() {
+  vUv = aUv;
+  gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kStretchFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uPicture, vUv); }
+)";
+
 std::string With(const char* define, const char* source) {
   return std::string(define) + source;
 }
@@ -209,6 +231,24 @@ SceneRenderer::SceneRenderer(const FontAtlas& font)
   skyZenith_ = skyProgram_.Uniform("uZenith");
   skyHaze_ = skyProgram_.Uniform("uHaze");
   glGenVertexArrays(1, &emptyVao_);
+  stretchProgram_ = GlProgram("stretch", kStretchVertex, kStretchFragment);
+  stretchProgram_.Use();
+  glUniform1i(stretchProgram_.Uniform("uPicture"), 0);
+  // Two triangles over the whole screen, clip position and texture coordinate.
+  const float quad[] = {-1, -1, 0, 0, 1, -1, 1, 0, 1,  1, 1, 1,
+                        -1, -1, 0, 0, 1, 1,  1, 1, -1, 1, 0, 1};
+  glGenVertexArrays(1, &stretchVao_);
+  glGenBuffers(1, &stretchVbo_);
+  glBindVertexArray(stretchVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, stretchVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(1);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 
   // The sun's depth map: compared in the lookup, filtered between texels, and lit beyond its
   // edge.
@@ -237,6 +277,42 @@ SceneRenderer::~SceneRenderer() {
   glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteTextures(1, &shadowMap_);
   glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteVertexArrays(1, &stretchVao_);
+  glDeleteBuffers(1, &stretchVbo_);
+}
+
+float SceneRenderer::DefaultRenderScale(int width, int height) {
+  const double pixels = static_cast<double>(std::max(1, width)) * std::max(1, height);
+  if (pixels <= static_cast<double>(kScenePixelBudget)) return 1;
+  const double scale = std::sqrt(static_cast<double>(kScenePixelBudget) / pixels);
+  return std::max(kMinRenderScale, static_cast<float>(scale));
+}
+
+void SceneRenderer::SceneSize(int width, int height, float scale, int& sceneWidth,
+                              int& sceneHeight) {
+  // Rounded down (a hair of slack for 2/3 of 1080 coming out as 719.99), so the budget holds.
+  sceneWidth = std::max(1, static_cast<int>(static_cast<float>(width) * scale + 1e-3f));
+  sceneHeight = std::max(1, static_cast<int>(static_cast<float>(height) * scale + 1e-3f));
+}
+
+void SceneRenderer::Stretch(int width, int height) {
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  stretchProgram_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scene3d_->texture());
+  // One to one it is a copy; stretched, each pixel blends the four nearest of the 3D's.
+  const GLint filter =
+      scene3d_->width() == width && scene3d_->height() == height ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glBindVertexArray(stretchVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::UseProgram(int which, const engine::Matrix4& viewProj, float time,
@@ -344,8 +420,8 @@ void SceneRenderer::DrawSky(const ViewCamera& camera, const engine::Color& sky) 
   ++skyCalls_;
 }
 
-void SceneRenderer::Render(engine::Scene& scene, int width, int height,
-                           const SpriteBuffer* overlay) {
+void SceneRenderer::Render(engine::Scene& scene, int width, int height, const SpriteBuffer* overlay,
+                           float renderScale) {
   report_ = {};
   meshes_.ResetCounters();
   sprites_.ResetCounters();
@@ -363,6 +439,18 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   skyLight_ = engine::Vector3(0.30f + 0.28f * sky.r, 0.32f + 0.30f * sky.g, 0.36f + 0.32f * sky.b);
   skyCalls_ = 0;
 
+  // The 3D's own target, at its share of the screen's pixels.
+  const float scale = renderScale > 0 ? std::clamp(renderScale, kMinRenderScale, kMaxRenderScale)
+                                      : DefaultRenderScale(width, height);
+  int sceneW = 0, sceneH = 0;
+  SceneSize(std::max(1, width), std::max(1, height), scale, sceneW, sceneH);
+  GLint screenFbo = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenFbo);
+  if (!scene3d_ || scene3d_->width() != sceneW || scene3d_->height() != sceneH) {
+    scene3d_.reset();
+    scene3d_ = std::make_unique<RenderTarget>(sceneW, sceneH);
+  }
+
   // The sun's shadows first: its depth map of everything solid in and round the view.
   const engine::Matrix4 light = SunView(camera, w / h);
   DrawShadows(light);
@@ -370,8 +458,14 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
                                glm::scale(engine::Matrix4(1), engine::Vector3(0.5f));
   shadowLookup_ = bias * light;
 
-  glViewport(0, 0, width, height);
+  // Everything below is laid out in the screen's pixels; only the viewport is the 3D's.
+  scene3d_->Bind();
+  glViewport(0, 0, sceneW, sceneH);
   // The haze is the sky's colour at and below the horizon: the sky pass only draws above it.
+  // Below it the ground covers the view but for what lies past the ground's edge (a corner of a
+  // landscape screen), which shows the haze. Clearing the colour costs less than drawing the
+  // sky's haze over the whole screen behind the meshes would, so it stays. The window itself is
+  // not cleared: the 3D is stretched over all of it.
   glClearColor(haze_.x, haze_.y, haze_.z, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -380,11 +474,15 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   const std::vector<engine::Vector4>& covered = ui_.cover();
   if (!covered.empty()) {
     cover_.Clear();
+    // Stretched, a screen pixel just outside a face blends the 3D's pixels up to one of them
+    // inside it: the cover keeps that far in, so none of them is left unshaded.
+    const float in = scale < 1 ? 2 / scale : 0;
     for (const engine::Vector4& r : covered) {
+      if (r.z - r.x <= 2 * in || r.w - r.y <= 2 * in) continue;
       // Next to the nearest depth (z 1 in SpriteRenderer::ScreenMatrix), in front of any mesh.
       constexpr float z = 0.999f;
-      cover_.Quad({r.x, r.y, z}, {r.x, r.w, z}, {r.z, r.w, z}, {r.z, r.y, z}, font_.white(),
-                  {1, 1, 1, 1});
+      cover_.Quad({r.x + in, r.y + in, z}, {r.x + in, r.w - in, z}, {r.z - in, r.w - in, z},
+                  {r.z - in, r.y + in, z}, font_.white(), {1, 1, 1, 1});
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
@@ -441,18 +539,24 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height,
   glDisable(GL_CULL_FACE);
   sprites_.Draw(SpriteRenderer::kWorld, list_.world, vp);
 
-  // The screen layers, in pixels.
+  // The screen layers, in pixels: the floating labels with the 3D, then the 3D over the whole
+  // screen, the UI and the overlay on top at the screen's own size.
   glDisable(GL_DEPTH_TEST);
   const engine::Matrix4 screen = SpriteRenderer::ScreenMatrix(w, h);
   sprites_.Draw(SpriteRenderer::kLabels, list_.labels, screen);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFbo));
+  Stretch(width, height);
   sprites_.Draw(SpriteRenderer::kUi, uiScreen_, screen);
   if (overlay) sprites_.Draw(SpriteRenderer::kOverlay, *overlay, screen);
 
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   report_.stats = list_.stats;
-  report_.drawCalls = meshes_.drawCalls() + sprites_.drawCalls() + skyCalls_;
+  report_.drawCalls = meshes_.drawCalls() + sprites_.drawCalls() + skyCalls_ + 1;
   report_.sceneCamera = camera.fromScene;
+  report_.sceneWidth = sceneW;
+  report_.sceneHeight = sceneH;
+  report_.renderScale = scale;
 }
 
 }  // namespace app

@@ -10,15 +10,23 @@
 // picture is cleared to the haze); the world's sky colour tints it, the haze and the shade.
 // Where the UI's opaque faces will cover the picture, the depth buffer is filled first, so the
 // scene under them is not shaded at all.
+//
+// The 3D scene (sky, meshes, world sprites, labels) is drawn into an off-screen target of fewer
+// pixels than the screen, at most about 720 x 1280's worth, and stretched over the screen in
+// one pass; the UI and the overlay are then drawn at the screen's full size, so text stays
+// sharp. Everything keeps the screen's own coordinates (the camera's aspect, the UI's layout,
+// taps): only the pixels the 3D is worked out at change.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
 #include "app/FontAtlas.h"
 #include "app/GlProgram.h"
 #include "app/MeshCache.h"
+#include "app/RenderTarget.h"
 #include "app/SpriteBuffer.h"
 #include "app/SpriteRenderer.h"
 #include "app/UiPainter.h"
@@ -35,6 +43,9 @@ struct FrameReport {
   int drawCalls = 0;
   int uiGraphics = 0;
   bool sceneCamera = false;
+  // The size the 3D was drawn at, and its part of the screen's width and height.
+  int sceneWidth = 0, sceneHeight = 0;
+  float renderScale = 1;
 };
 
 class SceneRenderer {
@@ -55,9 +66,22 @@ class SceneRenderer {
   // Texels along each side of the sun's depth map.
   static constexpr int kShadowSize = 1024;
 
-  // The scene's screen size (its InputState) should match width x height: the UI lays out and
-  // the camera's aspect follows from it.
-  void Render(engine::Scene& scene, int width, int height, const SpriteBuffer* overlay);
+  // The render scales a player may choose, and the most pixels the 3D is drawn at by default.
+  static constexpr float kMinRenderScale = 0.25f;
+  static constexpr float kMaxRenderScale = 1;
+  static constexpr long kScenePixelBudget = 720L * 1280L;
+  // The scale that keeps the 3D of a width x height screen within kScenePixelBudget (1 for a
+  // screen that is within it already, never below kMinRenderScale).
+  static float DefaultRenderScale(int width, int height);
+  // The 3D's size in pixels for a screen of width x height at `scale` (each at least 1).
+  static void SceneSize(int width, int height, float scale, int& sceneWidth, int& sceneHeight);
+
+  // Draws into the framebuffer bound when it is called (it needs no depth buffer of its own),
+  // width x height pixels. The scene's screen size (its InputState) should match: the UI lays
+  // out and the camera's aspect follows from it. `renderScale` is the 3D's part of the width
+  // and height (clamped to kMinRenderScale..1); 0 chooses DefaultRenderScale.
+  void Render(engine::Scene& scene, int width, int height, const SpriteBuffer* overlay,
+              float renderScale = 0);
 
   const FrameReport& lastFrame() const { return report_; }
   const DrawList& drawList() const { return list_; }
@@ -79,12 +103,17 @@ class SceneRenderer {
                   const engine::Vector3& eye);
   void DrawShadows(const engine::Matrix4& light);
   void DrawSky(const ViewCamera& camera, const engine::Color& sky);
+  // The 3D's picture over the whole of the bound framebuffer's width x height.
+  void Stretch(int width, int height);
 
   const FontAtlas& font_;
   std::array<MeshProgram, kProgramCount> programs_;
   GlProgram shadowProgram_, skyProgram_;
   GLint shadowLight_ = -1, skyCorners_ = -1, skyDirs_ = -1, skyZenith_ = -1, skyHaze_ = -1;
   GLuint shadowMap_ = 0, shadowFbo_ = 0, emptyVao_ = 0;
+  GlProgram stretchProgram_;
+  GLuint stretchVao_ = 0, stretchVbo_ = 0;
+  std::unique_ptr<RenderTarget> scene3d_;
   engine::Matrix4 shadowLookup_{1};
   engine::Vector3 haze_{0.74f, 0.87f, 0.96f}, skyLight_{0.5f, 0.55f, 0.64f};
   int skyCalls_ = 0;

@@ -57,6 +57,12 @@ void AddScenarioOption(CLI::App& command, app::FrontEndOptions& fe, const char* 
       ->check(ScenarioFileCheck(false));
 }
 
+void AddRenderScaleOption(CLI::App& command, app::FrontEndOptions& fe) {
+  AddNumberOption(command, "--render-scale", fe.renderScale, 0.25, 1,
+                  "The 3D's part of the screen's width and height, 0.25 to 1 (default: the 3D "
+                  "within 720x1280's pixels, so 1 up to that size); the UI stays at full size");
+}
+
 void AddCrowdOption(CLI::App& command, app::FrontEndOptions& fe) {
   AddWholeNumberOption(command, "--crowd", fe.crowd, 0, 10000000,
                        "N visitor figures and rides standing in for a full park");
@@ -169,6 +175,7 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
   AddSizeOption(play, *fe, "window", "a portrait window fitted to the display");
   play.add_flag("--overlay", fe->overlay, "Start with the developer overlay open");
   AddScenarioOption(play, *fe, "the window opens");
+  AddRenderScaleOption(play, *fe);
   CLI::Option* frames = AddWholeNumberOption(play, "--frames", fe->frames, 0, 10000000,
                                              "Quit after N frames (for tests)");
   play.add_option("--shot", fe->shotFile, "The last of the --frames frames as a PNG")
@@ -199,6 +206,7 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
   AddSizeOption(screenshot, *fe, "picture");
   AddScenarioOption(screenshot, *fe, "the picture");
   AddCrowdOption(screenshot, *fe);
+  AddRenderScaleOption(screenshot, *fe);
 
   CLI::App& bench =
       commandLine.AddCommand("framebench", "Measure the time a frame takes to draw, in a window",
@@ -220,6 +228,7 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
   AddSizeOption(bench, *fe, "window");
   AddScenarioOption(bench, *fe, "the measurement");
   AddCrowdOption(bench, *fe);
+  AddRenderScaleOption(bench, *fe);
 }
 
 }  // namespace cli

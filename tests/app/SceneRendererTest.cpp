@@ -1,4 +1,5 @@
-// The renderer's sums that need no window: where on the screen the sky is drawn.
+// The renderer's sums that need no window: where on the screen the sky is drawn, and how many
+// pixels the 3D is drawn at.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -37,6 +38,36 @@ TEST(SkyCornersTest, TheSkyIsDrawnOnlyAboveTheHorizon) {
     } else {
       EXPECT_EQ(n, 0) << "looking down, no sky";
     }
+  }
+}
+
+// The 3D stays within 720 x 1280's pixels: a bigger screen draws it smaller (a phone's full HD
+// at two thirds, exactly 720 x 1280), a screen within the budget draws it at its own size, and
+// a chosen scale is used as it is.
+TEST(RenderScaleTest, TheSceneKeepsWithinItsPixelBudget) {
+  struct Case {
+    int width, height;
+    float scale;  // 0: the default
+    int sceneWidth, sceneHeight;
+  };
+  for (const Case& c : {
+           Case{1080, 1920, 0, 720, 1280},
+           Case{1920, 1080, 0, 1280, 720},
+           Case{720, 1280, 0, 720, 1280},
+           Case{1280, 720, 0, 1280, 720},
+           Case{360, 640, 0, 360, 640},
+           Case{1440, 2560, 0, 720, 1280},
+           Case{8192, 8192, 0, 2048, 2048},  // never below a quarter
+           Case{1080, 1920, 0.5f, 540, 960},
+           Case{1080, 1920, 1, 1080, 1920},
+           Case{17, 17, 0.25f, 4, 4},
+       }) {
+    const float scale =
+        c.scale > 0 ? c.scale : app::SceneRenderer::DefaultRenderScale(c.width, c.height);
+    int w = 0, h = 0;
+    app::SceneRenderer::SceneSize(c.width, c.height, scale, w, h);
+    EXPECT_EQ(w, c.sceneWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(h, c.sceneHeight) << c.width << "x" << c.height;
   }
 }
 
