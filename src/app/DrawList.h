@@ -74,6 +74,16 @@ struct DrawList {
   const std::vector<MeshInstance>& Pass(MeshPass pass, engine::PrimitiveType shape) const {
     return passes[static_cast<std::size_t>(pass)][static_cast<std::size_t>(shape)];
   }
+  // By mesh index: an engine shape or a CoarseShape.
+  std::vector<MeshInstance>& Pass(MeshPass pass, int shape) {
+    return passes[static_cast<std::size_t>(pass)][static_cast<std::size_t>(shape)];
+  }
+  const std::vector<MeshInstance>& Pass(MeshPass pass, int shape) const {
+    return passes[static_cast<std::size_t>(pass)][static_cast<std::size_t>(shape)];
+  }
+  const std::vector<MeshInstance>& Pass(MeshPass pass, CoarseShape shape) const {
+    return Pass(pass, static_cast<int>(shape));
+  }
   void Clear();
 };
 

@@ -84,7 +84,7 @@ Matrix4 PartBox(Vector3 at, Vector3 size) {
 
 DrawListBuilder::DrawListBuilder(const FontAtlas& font) : font_(font) {
   for (int i = 0; i < kPrimitiveCount; ++i) {
-    radius_[static_cast<std::size_t>(i)] = PrimitiveMesh::Build(kAllPrimitives[i]).boundingRadius;
+    radius_[static_cast<std::size_t>(i)] = PrimitiveMesh::Build(i).boundingRadius;
   }
 }
 
@@ -170,6 +170,9 @@ void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera
   camera_ = &camera;
   screen_ = screenSize;
   viewProjection_ = camera.viewProjection();
+  // Pixels per world unit at unit distance along the view (a perspective's y scale over half
+  // the screen's height).
+  pixelsPerUnit_ = std::abs(camera.projection[1][1]) * screenSize.y / 2;
   time_ = scene.time().time;
   sawWater_ = false;
   sceneMeshes_ = 0;
@@ -211,18 +214,21 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
       poseNormalized_ = a->normalizedTime();
     }
   }
+  const bool outerFigure = inFigure_;
   for (const auto& c : obj.components()) {
     const engine::Component* comp = c.get();
     if (comp->destroyRequested() || !comp->enabled()) continue;
     if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(comp)) {
       if (mr->look == engine::MeshLook::Person) {
         AddPerson(*mr, world);
+        inFigure_ = true;
       } else if (mr->look >= engine::MeshLook::Roof) {
         AddStreetPart(*mr, world);
       } else if (mr->look != engine::MeshLook::Shape) {
         AddRidePart(*mr, world);
       } else {
-        AddMesh(mr->shape, world, mr->material);
+        // What hangs on a figure's body (its head) is small: the body casts the shadow.
+        AddMesh(mr->shape, world, mr->material, !inFigure_);
       }
     } else if (auto* ps = dynamic_cast<const engine::ParticleSystem*>(comp)) {
       AddParticles(*ps, world);
@@ -240,6 +246,7 @@ void DrawListBuilder::Visit(const engine::GameObject& obj, const Matrix4& parent
   for (const engine::Transform* child : obj.transform().children()) {
     Visit(child->gameObject(), world);
   }
+  inFigure_ = outerFigure;
   pose_ = outerPose;
   poseSeconds_ = outerSeconds;
   poseNormalized_ = outerNormalized;
@@ -687,10 +694,15 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
                                      std::abs(world[2].y) * half.z);
   lowest_ = std::min(lowest_, bottom);
   ++sceneMeshes_;
-  if (!Visible(Vector3(world[3]), radius_[kind] * MaxAxisScale(world))) {
+  const float radius = radius_[kind] * MaxAxisScale(world);
+  if (!Visible(Vector3(world[3]), radius)) {
     ++out_->stats.culled;
     return;
   }
+  // A round part small on the screen is drawn with fewer facets.
+  const float depth = glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
+  const int mesh = depth > radius ? ShapeForPixels(shape, 2 * radius * pixelsPerUnit_ / depth)
+                                  : static_cast<int>(shape);
   // The phase comes from the object's place, so it stays put from frame to frame.
   float phase = std::fmod(std::abs(world[3].x * 0.37f + world[3].z * 0.61f), kTau);
   // A slab (wide, flat and low: lawns, roads, paths, pool floors, roofs) takes the sun's
@@ -705,8 +717,7 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
   // in layers (a path on a lawn on a plot), and the view looks down on them: there the higher
   // top goes first, the nearer centre would not tell which one shows.
   const bool ground = look == SurfaceLook::Lit && slab && color.a >= 0.999f;
-  const float order = ground ? -(world[3].y + extentY)
-                             : glm::dot(Vector3(world[3]) - camera_->position, camera_->forward());
+  const float order = ground ? -(world[3].y + extentY) : depth;
   MeshInstance inst{
       world,
       {color.r, color.g, color.b, color.a},
@@ -717,7 +728,7 @@ void DrawListBuilder::AddMesh(engine::PrimitiveType shape, const Matrix4& world,
                   : look == SurfaceLook::Lit && slab ? MeshPass::Ground
                   : casts                            ? MeshPass::Lit
                                                      : MeshPass::Detail;
-  out_->Pass(pass, shape).push_back(inst);
+  out_->Pass(pass, mesh).push_back(inst);
   ++out_->stats.meshes;
 }
 

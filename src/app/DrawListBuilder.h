@@ -94,6 +94,7 @@ class DrawListBuilder {
   const ViewCamera* camera_ = nullptr;
   engine::Vector2 screen_{0, 0};
   engine::Matrix4 viewProjection_{1};
+  float pixelsPerUnit_ = 0;
   std::array<engine::Vector4, 6> planes_{};
   double time_ = 0;
   bool sawWater_ = false;
@@ -102,6 +103,8 @@ class DrawListBuilder {
   // The pose of the animator above the object being visited (None outside any).
   engine::AnimationPose pose_ = engine::AnimationPose::None;
   float poseSeconds_ = 0, poseNormalized_ = 0;
+  // Under a figure's body (its head and what else the scene hangs on it).
+  bool inFigure_ = false;
   // Each person's clothes, by the order in which the renderer first saw them, so a figure keeps
   // its colours while it lives and the same scene dresses its figures the same way.
   std::unordered_map<const void*, std::uint32_t> dress_;

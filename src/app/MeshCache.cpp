@@ -40,7 +40,7 @@ void BindInstanceLayout(GLuint buffer) {
 MeshCache::MeshCache() {
   for (int i = 0; i < kPrimitiveCount; ++i) {
     Shape& s = shapes_[static_cast<std::size_t>(i)];
-    PrimitiveMesh mesh = PrimitiveMesh::Build(kAllPrimitives[i]);
+    PrimitiveMesh mesh = PrimitiveMesh::Build(i);
     // Corners that the triangles share (same place, same normal: the smooth sides) are stored
     // once and drawn by index, so the software renderer shades each only once.
     std::vector<MeshVertex> unique;

@@ -18,6 +18,9 @@ constexpr int kSphereSegments = 8;
 constexpr int kSphereRings = 4;
 constexpr int kCylinderSegments = 14;
 constexpr int kConeSegments = 10;
+// The coarse versions (CoarseShape), for parts a few pixels across.
+constexpr int kCoarseSphereSegments = 6;
+constexpr int kCoarseCylinderSegments = 8;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Adds one flat triangle, turned so its normal points away from `inside` (a point known to be
@@ -133,7 +136,8 @@ void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& pr
   cap(profile.back().first, profile.back().second, -0.1f);
 }
 
-void BuildSphere(PrimitiveMesh& m, float radius, float yLow, float yHigh) {
+void BuildSphere(PrimitiveMesh& m, float radius, float yLow, float yHigh,
+                 int segments = kSphereSegments) {
   // Lower half-sphere centred at yLow, upper one at yHigh: a capsule when they differ.
   std::vector<std::pair<float, float>> profile;
   for (int i = 0; i <= kSphereRings / 2; ++i) {
@@ -146,7 +150,7 @@ void BuildSphere(PrimitiveMesh& m, float radius, float yLow, float yHigh) {
   }
   profile.front().first = 0;
   profile.back().first = 0;
-  BuildLathe(m, profile, kSphereSegments);
+  BuildLathe(m, profile, segments);
 }
 
 void BuildPlane(PrimitiveMesh& m) {
@@ -192,6 +196,42 @@ void BuildTorus(PrimitiveMesh& m) {
 }
 
 }  // namespace
+
+int ShapeForPixels(engine::PrimitiveType type, float pixelsAcross) {
+  if (pixelsAcross < kCoarseBelowPixels) {
+    switch (type) {
+      case engine::PrimitiveType::Sphere:
+        return static_cast<int>(CoarseShape::Sphere);
+      case engine::PrimitiveType::Capsule:
+        return static_cast<int>(CoarseShape::Capsule);
+      case engine::PrimitiveType::Cylinder:
+        return static_cast<int>(CoarseShape::Cylinder);
+      default:
+        break;
+    }
+  }
+  return static_cast<int>(type);
+}
+
+PrimitiveMesh PrimitiveMesh::Build(int shape) {
+  if (shape < kEngineShapeCount) return Build(static_cast<engine::PrimitiveType>(shape));
+  PrimitiveMesh m;
+  switch (static_cast<CoarseShape>(shape)) {
+    case CoarseShape::Sphere:
+      BuildSphere(m, 0.5f, 0, 0, kCoarseSphereSegments);
+      break;
+    case CoarseShape::Capsule:
+      BuildSphere(m, 0.5f, -0.5f, 0.5f, kCoarseSphereSegments);
+      break;
+    case CoarseShape::Cylinder:
+      BuildLathe(m, {{0.5f, -1}, {0.5f, 1}}, kCoarseCylinderSegments);
+      break;
+  }
+  for (const MeshVertex& v : m.vertices) {
+    m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
+  }
+  return m;
+}
 
 PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
   PrimitiveMesh m;

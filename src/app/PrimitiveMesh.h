@@ -27,20 +27,36 @@ struct MeshVertex {
   engine::Vector3 normal;
 };
 
+// The engine's shapes, in the order of its enum.
+inline constexpr engine::PrimitiveType kAllPrimitives[] = {
+    engine::PrimitiveType::Cube,    engine::PrimitiveType::Sphere, engine::PrimitiveType::Cylinder,
+    engine::PrimitiveType::Capsule, engine::PrimitiveType::Plane,  engine::PrimitiveType::Quad,
+    engine::PrimitiveType::Cone,    engine::PrimitiveType::Torus};
+inline constexpr int kEngineShapeCount = 8;
+
+// Coarse versions of the round shapes, for parts that are small on the screen (a visitor's
+// head, a hat, a can in the street): the same sizes with fewer facets, which the software
+// renderer, paying for every triangle it sets up, draws for two thirds of the price or less.
+// They follow the engine's shapes in the renderer's list of meshes.
+enum class CoarseShape : int { Sphere = kEngineShapeCount, Capsule, Cylinder };
+// Every mesh the renderer keeps: the engine's shapes, then the coarse ones.
+inline constexpr int kPrimitiveCount = kEngineShapeCount + 3;
+
+// The coarse version of a shape on the screen at most this many pixels across; the shape
+// itself when it has none or is larger. The facets of a coarse sphere stray from the true
+// outline by less than a pixel at that size.
+int ShapeForPixels(engine::PrimitiveType type, float pixelsAcross);
+inline constexpr float kCoarseBelowPixels = 14;
+
 struct PrimitiveMesh {
   std::vector<MeshVertex> vertices;  // three per triangle
   // Radius of a sphere round the origin that holds the whole shape, for culling.
   float boundingRadius = 0;
 
   static PrimitiveMesh Build(engine::PrimitiveType type);
+  // Any of the renderer's meshes: an engine shape's index or a CoarseShape.
+  static PrimitiveMesh Build(int shape);
   std::size_t triangleCount() const { return vertices.size() / 3; }
 };
-
-// Every shape kind the renderer keeps a mesh for, in the order of the enum.
-inline constexpr engine::PrimitiveType kAllPrimitives[] = {
-    engine::PrimitiveType::Cube,    engine::PrimitiveType::Sphere, engine::PrimitiveType::Cylinder,
-    engine::PrimitiveType::Capsule, engine::PrimitiveType::Plane,  engine::PrimitiveType::Quad,
-    engine::PrimitiveType::Cone,    engine::PrimitiveType::Torus};
-inline constexpr int kPrimitiveCount = 8;
 
 }  // namespace app

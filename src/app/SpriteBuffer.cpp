@@ -73,13 +73,14 @@ void SpriteRuns::Split(const std::vector<SpriteVertex>& v, std::span<const UvRec
   for (std::size_t t = 0; t < triangles; ++t) {
     const SpriteVertex* c = &v[t * 3];
     const bool isSolid = solid(c);
+    const bool isOpaque = isSolid && c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
     const float x0 = std::min({c[0].x, c[1].x, c[2].x}), x1 = std::max({c[0].x, c[1].x, c[2].x});
     const float y0 = std::min({c[0].y, c[1].y, c[2].y}), y1 = std::max({c[0].y, c[1].y, c[2].y});
     // Back through the groups while they do not overlap it, to the latest one of its kind.
     std::size_t target = groupCount_;
     for (std::size_t g = groupCount_; g-- > 0;) {
       const Group& group = groups_[g];
-      if (group.solid == isSolid) {
+      if (group.solid == isSolid && group.opaque == isOpaque) {
         target = g;
         break;
       }
@@ -89,6 +90,7 @@ void SpriteRuns::Split(const std::vector<SpriteVertex>& v, std::span<const UvRec
       if (groups_.size() == groupCount_) groups_.emplace_back();
       Group& fresh = groups_[groupCount_++];
       fresh.solid = isSolid;
+      fresh.opaque = isOpaque;
       fresh.x0 = x0;
       fresh.y0 = y0;
       fresh.x1 = x1;
@@ -105,7 +107,8 @@ void SpriteRuns::Split(const std::vector<SpriteVertex>& v, std::span<const UvRec
   ordered_.clear();
   runs_.clear();
   for (std::size_t g = 0; g < groupCount_; ++g) {
-    runs_.push_back({groups_[g].solid, ordered_.size(), groups_[g].triangles.size() * 3});
+    runs_.push_back(
+        {groups_[g].solid, groups_[g].opaque, ordered_.size(), groups_[g].triangles.size() * 3});
     for (std::uint32_t t : groups_[g].triangles) {
       ordered_.insert(ordered_.end(), v.begin() + t * 3, v.begin() + t * 3 + 3);
     }

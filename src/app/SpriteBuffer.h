@@ -25,6 +25,8 @@ static_assert(sizeof(SpriteVertex) == 24, "the GL layout expects 24-byte sprite 
 class SpriteBuffer {
  public:
   void Clear() { vertices_.clear(); }
+  // Takes `other`'s triangles for its own (and leaves it the old ones, to reuse their memory).
+  void Swap(std::vector<SpriteVertex>& other) { vertices_.swap(other); }
   bool empty() const { return vertices_.empty(); }
   const std::vector<SpriteVertex>& vertices() const { return vertices_; }
 
@@ -51,13 +53,15 @@ class SpriteBuffer {
 // A screen list's triangles regrouped into runs of solid ones (all corners in a fully covered
 // part of the atlas: plain boxes, the middles of rounded ones) and of textured ones, so the
 // solid runs can be drawn without looking into the atlas, which a software renderer pays for
-// at every pixel. A triangle joins the latest run of its kind only past later runs that it does
-// not overlap (on the screen's x and y), so drawing the runs in order blends every pixel as
-// drawing the list in order would. Keeps its memory from frame to frame.
+// at every pixel; solid runs of opaque triangles apart again, as they need no blending (which
+// reads every pixel back). A triangle joins the latest run of its kind only past later runs
+// that it does not overlap (on the screen's x and y), so drawing the runs in order blends every
+// pixel as drawing the list in order would. Keeps its memory from frame to frame.
 class SpriteRuns {
  public:
   struct Run {
     bool solid = false;
+    bool opaque = false;               // solid, and every corner fully opaque
     std::size_t first = 0, count = 0;  // vertices of vertices()
   };
   void Split(const std::vector<SpriteVertex>& triangles, std::span<const UvRect> solidParts);
@@ -66,7 +70,7 @@ class SpriteRuns {
 
  private:
   struct Group {
-    bool solid = false;
+    bool solid = false, opaque = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what its triangles cover
     std::vector<std::uint32_t> triangles;
   };

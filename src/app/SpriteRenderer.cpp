@@ -132,14 +132,25 @@ void SpriteRenderer::Draw(Stream stream, const SpriteBuffer& sprites, const engi
     return;
   }
   bool textured = true;  // the program in use
+  bool blending = true;
   for (const SpriteRuns::Run& run : runs_.runs()) {
     if (run.solid == textured) {
       textured = !run.solid;
       (textured ? program_ : solidProgram_).Use();
     }
+    // An opaque colour blended over what is there is that colour: the same pixels unblended.
+    if (run.opaque == blending) {
+      blending = !run.opaque;
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     ++drawCalls_;
   }
+  if (!blending) glEnable(GL_BLEND);
 }
 
 }  // namespace app

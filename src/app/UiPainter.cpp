@@ -129,6 +129,7 @@ int UiPainter::Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& w
   if (!ui) return 0;
   int count = 0;
   cover_.clear();
+  coverFrom_.clear();
   ui->ForEachGraphic([&](engine::Graphic& g) {
     const engine::Canvas* root = RootCanvas(g.gameObject());
     SpriteBuffer& out = root && root->renderMode == engine::RenderMode::WorldSpace ? world : screen;
@@ -140,7 +141,100 @@ int UiPainter::Paint(engine::Scene& scene, SpriteBuffer& screen, SpriteBuffer& w
       ++count;
     }
   });
+  HideCovered(screen);
   return count;
+}
+
+void UiPainter::HideCovered(SpriteBuffer& screen) {
+  if (cover_.empty()) return;
+  const std::vector<SpriteVertex>& v = screen.vertices();
+  // The atlas's fully covered parts, where a box's colour does not depend on its place in the
+  // picture: a piece of such a box draws what the whole box drew there.
+  const UvRect& b = font_.box();
+  const float cu = (b.u1 - b.u0) * FontAtlas::kBoxRadius / FontAtlas::kPictureSize;
+  const float cv = (b.v1 - b.v0) * FontAtlas::kBoxRadius / FontAtlas::kPictureSize;
+  const UvRect middle{b.u0 + cu, b.v0 + cv, b.u1 - cu, b.v1 - cv};
+  const UvRect& white = font_.white();
+  auto inside = [](const SpriteVertex& p, const UvRect& r) {
+    return p.u >= r.u0 && p.u <= r.u1 && p.v >= r.v0 && p.v <= r.v1;
+  };
+  auto same = [](const SpriteVertex& p, const SpriteVertex& q) {
+    return p.x == q.x && p.y == q.y && p.z == q.z && p.u == q.u && p.v == q.v && p.r == q.r &&
+           p.g == q.g && p.b == q.b && p.a == q.a;
+  };
+  struct Piece {
+    float x0, y0, x1, y1;
+  };
+  std::array<Piece, 16> pieces{}, next{};
+  kept_.clear();
+  std::size_t i = 0;
+  while (i + 3 <= v.size()) {
+    const SpriteVertex* q = &v[i];
+    // A quad as SpriteBuffer::Quad lays it: lower left, upper left, upper right, then lower
+    // left, upper right, lower right, upright on the screen, in one colour.
+    const bool quad = i + 6 <= v.size() && same(q[3], q[0]) && same(q[4], q[2]) &&
+                      q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[5].x &&
+                      q[0].y == q[5].y && q[0].x < q[5].x && q[0].y < q[1].y && q[0].r == q[5].r &&
+                      q[0].g == q[5].g && q[0].b == q[5].b && q[0].a == q[5].a &&
+                      q[0].r == q[1].r && q[0].g == q[1].g && q[0].b == q[1].b &&
+                      q[0].a == q[1].a && q[0].r == q[2].r && q[0].g == q[2].g &&
+                      q[0].b == q[2].b && q[0].a == q[2].a;
+    const std::size_t n = quad ? 6 : 3;
+    const float x0 = std::min({q[0].x, q[1].x, q[2].x}), x1 = std::max({q[0].x, q[1].x, q[2].x});
+    const float y0 = std::min({q[0].y, q[1].y, q[2].y}), y1 = std::max({q[0].y, q[1].y, q[2].y});
+    // A box may be cut only where its colour does not change across it.
+    const bool cuttable =
+        quad && ((inside(q[0], white) && inside(q[2], white)) ||
+                 (inside(q[0], middle) && inside(q[2], middle) && inside(q[5], middle)));
+    std::size_t count = 1;
+    pieces[0] = {x0, y0, x1, y1};
+    bool changed = false;
+    for (std::size_t k = 0; k < cover_.size() && count > 0; ++k) {
+      if (coverFrom_[k] <= i) continue;  // drawn before this face, or part of it
+      const engine::Vector4& c = cover_[k];
+      std::size_t m = 0;
+      for (std::size_t p = 0; p < count; ++p) {
+        const Piece& r = pieces[p];
+        const bool overlaps = r.x0 < c.z && c.x < r.x1 && r.y0 < c.w && c.y < r.y1;
+        const bool hidden = r.x0 >= c.x && r.x1 <= c.z && r.y0 >= c.y && r.y1 <= c.w;
+        if (!overlaps || (!hidden && (!cuttable || m + 4 > next.size()))) {
+          next[m++] = r;
+          continue;
+        }
+        changed = true;
+        if (hidden) continue;
+        // Round the face: the bands below and above it, and the sides between.
+        const float my0 = std::max(r.y0, c.y), my1 = std::min(r.y1, c.w);
+        if (r.y0 < c.y) next[m++] = {r.x0, r.y0, r.x1, c.y};
+        if (r.y1 > c.w) next[m++] = {r.x0, c.w, r.x1, r.y1};
+        if (r.x0 < c.x) next[m++] = {r.x0, my0, c.x, my1};
+        if (r.x1 > c.z) next[m++] = {c.z, my0, r.x1, my1};
+      }
+      count = m;
+      std::swap(pieces, next);
+    }
+    if (!changed) {
+      kept_.insert(kept_.end(), q, q + n);
+    } else {
+      for (std::size_t p = 0; p < count; ++p) {
+        const Piece& r = pieces[p];
+        // The picture's place follows the piece's place across the box.
+        auto corner = [&](float x, float y) {
+          SpriteVertex c = q[0];
+          c.x = x;
+          c.y = y;
+          c.u = q[0].u + (q[5].u - q[0].u) * (x - x0) / (x1 - x0);
+          c.v = q[0].v + (q[1].v - q[0].v) * (y - y0) / (y1 - y0);
+          return c;
+        };
+        const SpriteVertex ll = corner(r.x0, r.y0), ul = corner(r.x0, r.y1);
+        const SpriteVertex ur = corner(r.x1, r.y1), lr = corner(r.x1, r.y0);
+        kept_.insert(kept_.end(), {ll, ul, ur, ll, ur, lr});
+      }
+    }
+    i += n;
+  }
+  screen.Swap(kept_);
 }
 
 void UiPainter::RoundedBox(SpriteBuffer& out, const FontAtlas& font, const Vector3& origin,
@@ -238,10 +332,12 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out, bool o
   // rect (less a margin) for whatever lies under it.
   const bool upright =
       std::abs(f.axisX.y) < 1e-4f && std::abs(f.axisY.x) < 1e-4f && f.axisX.x > 0 && f.axisY.y > 0;
-  auto covers = [&](float ax, float ay, float bx, float by) {
+  // `from`: where the face starts in the list.
+  auto covers = [&](float ax, float ay, float bx, float by, std::size_t from) {
     if (!onScreen || !upright || color.a < 0.999f || bx <= ax || by <= ay) return;
     const Vector3 a = f.At(ax, ay), b = f.At(bx, by);
     cover_.emplace_back(a.x, a.y, b.x, b.y);
+    coverFrom_.push_back(from);
   };
   if (image.type == engine::Image::Type::Filled) {
     const float fill = image.fillAmount();
@@ -334,8 +430,9 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out, bool o
       RoundedBox(out, font_, f.At(x0, y0 - bevel), f.axisX, f.axisY, w, h, radius,
                  Darker(color, 0.68f), opaque ? &hole : nullptr);
     }
+    const std::size_t face = out.vertices().size();
     RoundedBox(out, font_, f.At(x0, y0), f.axisX, f.axisY, w, h, radius, color);
-    if (opaque) covers(x0 + inset, y0 + inset, x1 - inset, y1 - inset);
+    if (opaque) covers(x0 + inset, y0 + inset, x1 - inset, y1 - inset, face);
     if (raised) {
       // The gloss: a lighter band over the upper half, inset from the edge.
       const float inset = std::min(w, h) * 0.08f;
@@ -344,8 +441,9 @@ void UiPainter::PaintImage(const engine::Image& image, SpriteBuffer& out, bool o
                  gh, std::max(0.0f, radius - inset), {1, 1, 1, kGlossAlpha * color.a});
     }
   } else {
+    const std::size_t face = out.vertices().size();
     out.Quad(f.At(x0, y0), f.At(x0, y1), f.At(x1, y1), f.At(x1, y0), font_.white(), color);
-    covers(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+    covers(x0 + 1, y0 + 1, x1 - 1, y1 - 1, face);
   }
 }
 

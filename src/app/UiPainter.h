@@ -54,10 +54,17 @@ class UiPainter {
   // `onScreen`: `out` is the screen list, whose opaque faces go into cover_.
   void PaintImage(const engine::Image& image, SpriteBuffer& out, bool onScreen);
   void PaintText(const engine::Text& text, SpriteBuffer& out);
+  // Takes out of the screen list what an opaque face drawn later hides for sure: the parts of
+  // plain boxes and box middles under it (cut round it) and anything wholly under it. The
+  // picture stays the same to the pixel; the software renderer blends less.
+  void HideCovered(SpriteBuffer& screen);
 
   const FontAtlas& font_;
   TextLayout layout_;
   std::vector<engine::Vector4> cover_;
+  // Where in the screen list each cover_ face starts: what comes before it lies under it.
+  std::vector<std::size_t> coverFrom_;
+  std::vector<SpriteVertex> kept_;
 };
 
 }  // namespace app

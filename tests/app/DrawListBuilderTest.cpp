@@ -226,6 +226,34 @@ TEST_F(DrawListBuilderTest, APersonsLimbsFollowThePoseOfTheAnimatorAbove) {
   EXPECT_EQ(still.armsOut, 0);
 }
 
+// What hangs on a figure's body (its head) adds to the picture, not to the sun's map, which
+// the body's shadow stands for.
+TEST_F(DrawListBuilderTest, AFiguresHeadIsADetailThatCastsNoShadow) {
+  engine::GameObject& body = Mesh("Body", {0, 0.8f, 10}, PrimitiveType::Capsule);
+  body.GetComponent<MeshRenderer>()->look = engine::MeshLook::Person;
+  engine::GameObject& head = Mesh("Head", {0, 1.7f, 10}, PrimitiveType::Sphere);
+  head.transform().SetParent(&body.transform());
+  Mesh("Ball", {3, 0, 10}, PrimitiveType::Sphere);
+  Build();
+  EXPECT_EQ(Count(app::MeshPass::Detail, PrimitiveType::Sphere), 1u) << "the head";
+  EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Sphere), 1u) << "the ball beside it";
+  EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Capsule), 1u) << "the body casts";
+}
+
+// A round part a few pixels across is drawn with the coarse mesh, the same part near the eye
+// with the full one, in the same place and colour.
+TEST_F(DrawListBuilderTest, SmallRoundPartsOnTheScreenAreDrawnCoarse) {
+  Mesh("Near", {0, 0, 5}, PrimitiveType::Sphere, {0, 1, 0, 1});
+  Mesh("Far", {0, 0, 400}, PrimitiveType::Sphere, {0, 0, 1, 1});
+  Build();
+  ASSERT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Sphere), 1u);
+  EXPECT_EQ(list.Pass(app::MeshPass::Lit, PrimitiveType::Sphere)[0].color.g, 1);
+  const auto& coarse = list.Pass(app::MeshPass::Lit, app::CoarseShape::Sphere);
+  ASSERT_EQ(coarse.size(), 1u);
+  EXPECT_EQ(coarse[0].color.b, 1);
+  EXPECT_EQ(coarse[0].model[3].z, 400);
+}
+
 TEST_F(DrawListBuilderTest, WideFlatSlabsTakeTheSunsShadowWhatStandsUpCastsIt) {
   struct Case {
     engine::Vector3 size;

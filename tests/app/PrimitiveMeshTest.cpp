@@ -3,9 +3,11 @@
 // renderer's glFrontFace(GL_CW) relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/PrimitiveMesh.h"
 #include "app/ViewCamera.h"
@@ -73,6 +75,34 @@ TEST(PrimitiveMesh, SizesFollowTheEnginesPrimitives) {
   for (const auto& v : app::PrimitiveMesh::Build(PrimitiveType::Quad).vertices) {
     EXPECT_EQ(v.normal, Vector3(0, 0, -1));
   }
+}
+
+// The coarse versions stand in for their shapes when small: the same size and outward faces,
+// fewer triangles; and only small round parts get them.
+TEST(PrimitiveMesh, CoarseShapesKeepTheSizeWithFewerFacets) {
+  const std::pair<PrimitiveType, app::CoarseShape> pairs[] = {
+      {PrimitiveType::Sphere, app::CoarseShape::Sphere},
+      {PrimitiveType::Capsule, app::CoarseShape::Capsule},
+      {PrimitiveType::Cylinder, app::CoarseShape::Cylinder}};
+  for (const auto& [shape, coarse] : pairs) {
+    SCOPED_TRACE(engine::PrimitiveTypeName(shape));
+    const app::PrimitiveMesh full = app::PrimitiveMesh::Build(shape);
+    const app::PrimitiveMesh few = app::PrimitiveMesh::Build(static_cast<int>(coarse));
+    EXPECT_LT(few.triangleCount(), full.triangleCount());
+    EXPECT_GT(few.triangleCount(), 0u);
+    EXPECT_NEAR(few.boundingRadius, full.boundingRadius, 1e-4f);
+    for (std::size_t i = 0; i < few.vertices.size(); i += 3) {
+      const Vector3 a = few.vertices[i].position, b = few.vertices[i + 1].position,
+                    c = few.vertices[i + 2].position;
+      const Vector3 centre = (a + b + c) / 3.0f;
+      const Vector3 inside(0, std::clamp(centre.y, -0.5f, 0.5f), 0);
+      EXPECT_GT(glm::dot(glm::cross(b - a, c - a), centre - inside), 0) << "triangle " << i / 3;
+      EXPECT_NEAR(glm::length(few.vertices[i].normal), 1, 1e-4f);
+    }
+    EXPECT_EQ(app::ShapeForPixels(shape, app::kCoarseBelowPixels - 1), static_cast<int>(coarse));
+    EXPECT_EQ(app::ShapeForPixels(shape, app::kCoarseBelowPixels + 1), static_cast<int>(shape));
+  }
+  EXPECT_EQ(app::ShapeForPixels(PrimitiveType::Cube, 1), static_cast<int>(PrimitiveType::Cube));
 }
 
 TEST(ViewCamera, AFaceTowardsTheCameraWindsClockwiseOnTheScreen) {

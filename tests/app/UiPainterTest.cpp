@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/FontAtlas.h"
 #include "app/SpriteBuffer.h"
@@ -238,6 +239,55 @@ TEST(SpriteRunsTest, OverlapsKeepTheirOrderTheRestGroupsByKind) {
   for (std::size_t i = 0; i < list.vertices().size(); ++i) {
     EXPECT_EQ(runs.vertices()[i].r, list.vertices()[i].r);
   }
+}
+
+// What an opaque face drawn later hides is taken out of the list: a plain box under it is cut
+// round it, and what remains still reaches the face's edge; nothing drawn after the face (or
+// beside it) is touched.
+TEST_F(UiPainterTest, WhatAnOpaqueFaceHidesIsNotDrawn) {
+  auto* panel = Box(0, 0, 800, 300).AddComponent<engine::Image>();
+  panel->color = {0, 0, 0, 0.5f};
+  auto* face = Box(100, 50, 200, 100).AddComponent<engine::Image>();
+  face->color = {1, 0, 0, 1};
+  auto* over = Box(150, 75, 20, 20).AddComponent<engine::Image>();
+  over->color = {1, 1, 1, 0.5f};
+  Paint();
+  double panelArea = 0, overArea = 0;
+  const auto& v = screen.vertices();
+  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+    const double area = std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
+                                 (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
+                        2;
+    if (v[i].a == 128 && v[i].r == 0) {
+      panelArea += area;
+      // No part of the panel lies inside the face's covered rect.
+      const float cx = (v[i].x + v[i + 1].x + v[i + 2].x) / 3;
+      const float cy = (v[i].y + v[i + 1].y + v[i + 2].y) / 3;
+      EXPECT_FALSE(cx > 101 && cx < 299 && cy > 51 && cy < 149) << cx << "," << cy;
+    }
+    if (v[i].a == 128 && v[i].r == 255) overArea += area;
+  }
+  EXPECT_NEAR(panelArea, 800 * 300 - 198 * 98, 1) << "the panel less the face's inside";
+  EXPECT_NEAR(overArea, 20 * 20, 1e-3) << "drawn after the face: kept whole";
+  ASSERT_EQ(painter.cover().size(), 1u);
+}
+
+// Opaque solid triangles go in runs of their own (drawn without blending); a see-through one
+// on top of them still comes after them.
+TEST(SpriteRunsTest, OpaqueSolidRunsStandApartInOrder) {
+  const app::UvRect solid{0.5f, 0.5f, 0.6f, 0.6f};
+  const app::UvRect parts[] = {solid};
+  app::SpriteBuffer list;
+  list.Rect(0, 0, 10, 10, solid, {1, 0, 0, 1});
+  list.Rect(2, 2, 8, 8, solid, {0, 1, 0, 0.5f});
+  list.Rect(50, 0, 60, 10, solid, {0, 0, 1, 1});
+  app::SpriteRuns runs;
+  runs.Split(list.vertices(), parts);
+  ASSERT_EQ(runs.runs().size(), 2u);
+  EXPECT_TRUE(runs.runs()[0].opaque);
+  EXPECT_EQ(runs.runs()[0].count, 12u) << "both opaque boxes";
+  EXPECT_TRUE(runs.runs()[1].solid);
+  EXPECT_FALSE(runs.runs()[1].opaque);
 }
 
 // An opaque face tells the renderer what it hides, inside its rounded edge; a see-through one
