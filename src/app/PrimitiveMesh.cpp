@@ -136,8 +136,7 @@ void BuildLathe(PrimitiveMesh& m, const std::vector<std::pair<float, float>>& pr
   cap(profile.back().first, profile.back().second, -0.1f);
 }
 
-void BuildSphere(PrimitiveMesh& m, float radius, float yLow, float yHigh,
-                 int segments = kSphereSegments) {
+void BuildSphere(PrimitiveMesh& m, float radius, float yLow, float yHigh, int segments) {
   // Lower half-sphere centred at yLow, upper one at yHigh: a capsule when they differ.
   std::vector<std::pair<float, float>> profile;
   for (int i = 0; i <= kSphereRings / 2; ++i) {
@@ -195,6 +194,43 @@ void BuildTorus(PrimitiveMesh& m) {
   }
 }
 
+// One shape; `coarse` takes fewer facets round the round ones.
+PrimitiveMesh Make(engine::PrimitiveType type, bool coarse) {
+  const int sphereSegments = coarse ? kCoarseSphereSegments : kSphereSegments;
+  const int cylinderSegments = coarse ? kCoarseCylinderSegments : kCylinderSegments;
+  PrimitiveMesh m;
+  switch (type) {
+    case engine::PrimitiveType::Cube:
+      BuildCube(m);
+      break;
+    case engine::PrimitiveType::Sphere:
+      BuildSphere(m, 0.5f, 0, 0, sphereSegments);
+      break;
+    case engine::PrimitiveType::Cylinder:
+      BuildLathe(m, {{0.5f, -1}, {0.5f, 1}}, cylinderSegments);
+      break;
+    case engine::PrimitiveType::Capsule:
+      BuildSphere(m, 0.5f, -0.5f, 0.5f, sphereSegments);
+      break;
+    case engine::PrimitiveType::Plane:
+      BuildPlane(m);
+      break;
+    case engine::PrimitiveType::Quad:
+      BuildQuad(m);
+      break;
+    case engine::PrimitiveType::Cone:
+      BuildLathe(m, {{0.5f, -0.5f}, {0, 0.5f}}, kConeSegments);
+      break;
+    case engine::PrimitiveType::Torus:
+      BuildTorus(m);
+      break;
+  }
+  for (const MeshVertex& v : m.vertices) {
+    m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
+  }
+  return m;
+}
+
 }  // namespace
 
 int ShapeForPixels(engine::PrimitiveType type, float pixelsAcross) {
@@ -214,57 +250,16 @@ int ShapeForPixels(engine::PrimitiveType type, float pixelsAcross) {
 }
 
 PrimitiveMesh PrimitiveMesh::Build(int shape) {
-  if (shape < kEngineShapeCount) return Build(static_cast<engine::PrimitiveType>(shape));
-  PrimitiveMesh m;
-  switch (static_cast<CoarseShape>(shape)) {
-    case CoarseShape::Sphere:
-      BuildSphere(m, 0.5f, 0, 0, kCoarseSphereSegments);
-      break;
-    case CoarseShape::Capsule:
-      BuildSphere(m, 0.5f, -0.5f, 0.5f, kCoarseSphereSegments);
-      break;
-    case CoarseShape::Cylinder:
-      BuildLathe(m, {{0.5f, -1}, {0.5f, 1}}, kCoarseCylinderSegments);
-      break;
-  }
-  for (const MeshVertex& v : m.vertices) {
-    m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
-  }
-  return m;
+  if (shape < kEngineShapeCount) return Make(static_cast<engine::PrimitiveType>(shape), false);
+  // The engine shape each coarse one stands for, in CoarseShape's order.
+  constexpr engine::PrimitiveType kCoarseOf[] = {engine::PrimitiveType::Sphere,
+                                                 engine::PrimitiveType::Capsule,
+                                                 engine::PrimitiveType::Cylinder};
+  return Make(kCoarseOf[shape - kEngineShapeCount], true);
 }
 
 PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
-  PrimitiveMesh m;
-  switch (type) {
-    case engine::PrimitiveType::Cube:
-      BuildCube(m);
-      break;
-    case engine::PrimitiveType::Sphere:
-      BuildSphere(m, 0.5f, 0, 0);
-      break;
-    case engine::PrimitiveType::Cylinder:
-      BuildLathe(m, {{0.5f, -1}, {0.5f, 1}}, kCylinderSegments);
-      break;
-    case engine::PrimitiveType::Capsule:
-      BuildSphere(m, 0.5f, -0.5f, 0.5f);
-      break;
-    case engine::PrimitiveType::Plane:
-      BuildPlane(m);
-      break;
-    case engine::PrimitiveType::Quad:
-      BuildQuad(m);
-      break;
-    case engine::PrimitiveType::Cone:
-      BuildLathe(m, {{0.5f, -0.5f}, {0, 0.5f}}, kConeSegments);
-      break;
-    case engine::PrimitiveType::Torus:
-      BuildTorus(m);
-      break;
-  }
-  for (const MeshVertex& v : m.vertices) {
-    m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
-  }
-  return m;
+  return Make(type, false);
 }
 
 }  // namespace app

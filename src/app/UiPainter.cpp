@@ -158,9 +158,11 @@ void UiPainter::HideCovered(SpriteBuffer& screen) {
   auto inside = [](const SpriteVertex& p, const UvRect& r) {
     return p.u >= r.u0 && p.u <= r.u1 && p.v >= r.v0 && p.v <= r.v1;
   };
-  auto same = [](const SpriteVertex& p, const SpriteVertex& q) {
-    return p.x == q.x && p.y == q.y && p.z == q.z && p.u == q.u && p.v == q.v && p.r == q.r &&
-           p.g == q.g && p.b == q.b && p.a == q.a;
+  auto sameColour = [](const SpriteVertex& p, const SpriteVertex& q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+  };
+  auto same = [&](const SpriteVertex& p, const SpriteVertex& q) {
+    return p.x == q.x && p.y == q.y && p.z == q.z && p.u == q.u && p.v == q.v && sameColour(p, q);
   };
   struct Piece {
     float x0, y0, x1, y1;
@@ -174,11 +176,8 @@ void UiPainter::HideCovered(SpriteBuffer& screen) {
     // left, upper right, lower right, upright on the screen, in one colour.
     const bool quad = i + 6 <= v.size() && same(q[3], q[0]) && same(q[4], q[2]) &&
                       q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[5].x &&
-                      q[0].y == q[5].y && q[0].x < q[5].x && q[0].y < q[1].y && q[0].r == q[5].r &&
-                      q[0].g == q[5].g && q[0].b == q[5].b && q[0].a == q[5].a &&
-                      q[0].r == q[1].r && q[0].g == q[1].g && q[0].b == q[1].b &&
-                      q[0].a == q[1].a && q[0].r == q[2].r && q[0].g == q[2].g &&
-                      q[0].b == q[2].b && q[0].a == q[2].a;
+                      q[0].y == q[5].y && q[0].x < q[5].x && q[0].y < q[1].y &&
+                      sameColour(q[0], q[1]) && sameColour(q[0], q[2]) && sameColour(q[0], q[5]);
     const std::size_t n = quad ? 6 : 3;
     const float x0 = std::min({q[0].x, q[1].x, q[2].x}), x1 = std::max({q[0].x, q[1].x, q[2].x});
     const float y0 = std::min({q[0].y, q[1].y, q[2].y}), y1 = std::max({q[0].y, q[1].y, q[2].y});
