@@ -166,6 +166,18 @@ int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& opt
     const int crowd = options.crowd >= 0 ? options.crowd : options.scenarioFile.empty() ? 250 : 0;
     const int parts = AddCrowd(session, crowd, options.width, options.height);
     const int frames = options.frames > 0 ? options.frames : 300;
+    renderer.SetPassTiming(options.passes);
+    // Each pass's time summed over the measured frames, in the order they come.
+    std::vector<std::pair<std::string, double>> passMs;
+    auto addPass = [&passMs](const std::string& name, double ms) {
+      for (auto& [n, sum] : passMs) {
+        if (n == name) {
+          sum += ms;
+          return;
+        }
+      }
+      passMs.emplace_back(name, ms);
+    };
     std::vector<double> gameMs, drawMs;
     gameMs.reserve(static_cast<std::size_t>(frames));
     drawMs.reserve(static_cast<std::size_t>(frames));
@@ -180,10 +192,15 @@ int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& opt
       session.Tick(kStep);
       const auto t1 = Clock::now();
       renderer.Render(session.scene(), w, h, nullptr, static_cast<float>(options.renderScale));
+      const auto drawn = Clock::now();
       window.Swap();
       glFinish();  // count the drawing itself, which a software renderer does on other threads
       const auto t2 = Clock::now();
       if (i < kWarmFrames) continue;
+      if (options.passes) {
+        for (const SceneRenderer::PassTime& p : renderer.passTimes()) addPass(p.name, p.ms);
+        addPass("swap", std::chrono::duration<double, std::milli>(t2 - drawn).count());
+      }
       gameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
       drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
@@ -213,6 +230,9 @@ int FrontEnd::FrameBench(scene::GameSession& session, const FrontEndOptions& opt
         << (sorted.empty() ? 0 : sorted.back()) << " ms\n"
         << "  that is " << (mean(total) > 0 ? 1000 / mean(total) : 0)
         << " frames a second at most\n";
+    for (const auto& [name, sum] : passMs) {
+      out << "  pass " << name << ": " << sum / frames << " ms\n";
+    }
     return 0;
   } catch (const std::exception& e) {
     err << "tycoon framebench: " << e.what() << "\n";

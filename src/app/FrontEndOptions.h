@@ -10,6 +10,8 @@
 //   shotFile    play (with frames): the last frame drawn as a PNG
 //   renderScale the 3D's part of the screen's width and height (0.25 to 1); 0 keeps the 3D
 //               within 720 x 1280's pixels (SceneRenderer::DefaultRenderScale)
+//   passes      framebench: time each pass of the frame apart (slower frames, for finding
+//               where the time goes)
 //   program     how the player called the program, so messages suggest commands that work as
 //               typed
 #pragma once
@@ -29,6 +31,7 @@ struct FrontEndOptions {
   bool overlay = false;
   std::string shotFile;
   double renderScale = 0;
+  bool passes = false;
   std::string program = "tycoon";
 };
 

@@ -315,6 +315,14 @@ void SceneRenderer::Stretch(int width, int height) {
   glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::EndPass(const char* name) {
+  if (!timing_) return;
+  glFinish();
+  const auto now = std::chrono::steady_clock::now();
+  passTimes_.push_back({name, std::chrono::duration<double, std::milli>(now - passStart_).count()});
+  passStart_ = now;
+}
+
 void SceneRenderer::UseProgram(int which, const engine::Matrix4& viewProj, float time,
                                const engine::Vector3& eye) {
   const MeshProgram& p = programs_[static_cast<std::size_t>(which)];
@@ -423,6 +431,11 @@ void SceneRenderer::DrawSky(const ViewCamera& camera, const engine::Color& sky) 
 void SceneRenderer::Render(engine::Scene& scene, int width, int height, const SpriteBuffer* overlay,
                            float renderScale) {
   report_ = {};
+  passTimes_.clear();
+  if (timing_) {
+    glFinish();
+    passStart_ = std::chrono::steady_clock::now();
+  }
   meshes_.ResetCounters();
   sprites_.ResetCounters();
   const float w = static_cast<float>(std::max(1, width));
@@ -432,6 +445,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   builder_.Build(scene, camera, {w, h}, list_);
   uiScreen_.Clear();
   report_.uiGraphics = ui_.Paint(scene, uiScreen_, list_.world);
+  EndPass("lists (CPU)");
 
   // The world's sky colours the light: its haze at the horizon, its blue in the shade.
   const engine::Color sky = list_.hasSky ? list_.sky : engine::Color{0.55f, 0.80f, 0.97f, 1};
@@ -454,6 +468,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   // The sun's shadows first: its depth map of everything solid in and round the view.
   const engine::Matrix4 light = SunView(camera, w / h);
   DrawShadows(light);
+  EndPass("shadow map");
   const engine::Matrix4 bias = glm::translate(engine::Matrix4(1), engine::Vector3(0.5f)) *
                                glm::scale(engine::Matrix4(1), engine::Vector3(0.5f));
   shadowLookup_ = bias * light;
@@ -469,6 +484,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   glClearColor(haze_.x, haze_.y, haze_.z, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  EndPass("3D clear");
   // Where the UI's opaque faces will cover the picture, the nearest depth first, so the depth
   // test spares the software renderer shading the scene and the sky under them.
   const std::vector<engine::Vector4>& covered = ui_.cover();
@@ -490,6 +506,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     sprites_.Draw(SpriteRenderer::kCover, cover_, SpriteRenderer::ScreenMatrix(w, h));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    EndPass("UI cover depth");
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
@@ -513,6 +530,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
     if (mp == MeshPass::Blended) {
       // The sky fills what the solid meshes left, behind them, before anything see-through.
       DrawSky(camera, sky);
+      EndPass("sky");
       current = -1;
     }
     const bool any =
@@ -532,22 +550,30 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
     for (int s = 0; s < kPrimitiveCount; ++s) {
       meshes_.Draw(mp, s, lists[static_cast<std::size_t>(s)], upload);
     }
+    static constexpr const char* kPassName[kMeshPassCount] = {
+        "meshes lit", "meshes flag", "meshes detail", "meshes ground",
+        "meshes backdrop", "meshes water", "meshes blended"};
+    EndPass(kPassName[pass]);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
 
   // World sprites face the camera from both sides.
   glDisable(GL_CULL_FACE);
   sprites_.Draw(SpriteRenderer::kWorld, list_.world, vp);
+  EndPass("world sprites");
 
   // The screen layers, in pixels: the floating labels with the 3D, then the 3D over the whole
   // screen, the UI and the overlay on top at the screen's own size.
   glDisable(GL_DEPTH_TEST);
   const engine::Matrix4 screen = SpriteRenderer::ScreenMatrix(w, h);
   sprites_.Draw(SpriteRenderer::kLabels, list_.labels, screen);
+  EndPass("labels");
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFbo));
   Stretch(width, height);
+  EndPass("stretch");
   sprites_.Draw(SpriteRenderer::kUi, uiScreen_, screen);
   if (overlay) sprites_.Draw(SpriteRenderer::kOverlay, *overlay, screen);
+  EndPass("UI");
 
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

@@ -19,7 +19,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
@@ -83,6 +85,15 @@ class SceneRenderer {
   void Render(engine::Scene& scene, int width, int height, const SpriteBuffer* overlay,
               float renderScale = 0);
 
+  // With timing on, each pass of a frame ends with glFinish and its time is kept (the stalls
+  // make the frame slower as a whole: it shows where the time goes, for the bench only).
+  struct PassTime {
+    const char* name;
+    double ms;
+  };
+  void SetPassTiming(bool on) { timing_ = on; }
+  const std::vector<PassTime>& passTimes() const { return passTimes_; }
+
   const FrameReport& lastFrame() const { return report_; }
   const DrawList& drawList() const { return list_; }
   const FontAtlas& font() const { return font_; }
@@ -99,6 +110,8 @@ class SceneRenderer {
     GlProgram program;
     GLint viewProj = -1, time = -1, eye = -1, shadow = -1, skyLight = -1, haze = -1;
   };
+  // Ends the pass `name` (timing on only).
+  void EndPass(const char* name);
   void UseProgram(int which, const engine::Matrix4& viewProj, float time,
                   const engine::Vector3& eye);
   void DrawShadows(const engine::Matrix4& light);
@@ -124,6 +137,9 @@ class SceneRenderer {
   DrawList list_;
   SpriteBuffer uiScreen_, cover_;
   FrameReport report_;
+  bool timing_ = false;
+  std::vector<PassTime> passTimes_;
+  std::chrono::steady_clock::time_point passStart_;
 };
 
 }  // namespace app

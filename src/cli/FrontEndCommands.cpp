@@ -229,6 +229,9 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
   AddScenarioOption(bench, *fe, "the measurement");
   AddCrowdOption(bench, *fe);
   AddRenderScaleOption(bench, *fe);
+  bench.add_flag("--passes", fe->passes,
+                  "Also time each pass of the frame apart (each waits for the one before, so "
+                  "the frames come out slower)");
 }
 
 }  // namespace cli
