@@ -551,7 +551,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
       meshes_.Draw(mp, s, lists[static_cast<std::size_t>(s)], upload);
     }
     static constexpr const char* kPassName[kMeshPassCount] = {
-        "meshes lit", "meshes flag", "meshes detail", "meshes ground",
+        "meshes lit",      "meshes flag",  "meshes detail", "meshes ground",
         "meshes backdrop", "meshes water", "meshes blended"};
     EndPass(kPassName[pass]);
   }

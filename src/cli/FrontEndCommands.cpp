@@ -230,8 +230,8 @@ void AddFrontEndCommands(CommandLine& commandLine, FrontEndHooks hooks) {
   AddCrowdOption(bench, *fe);
   AddRenderScaleOption(bench, *fe);
   bench.add_flag("--passes", fe->passes,
-                  "Also time each pass of the frame apart (each waits for the one before, so "
-                  "the frames come out slower)");
+                 "Also time each pass of the frame apart (each waits for the one before, so "
+                 "the frames come out slower)");
 }
 
 }  // namespace cli
