@@ -35,15 +35,16 @@ struct MeshInstance {
 // sides of a branch). The ground comes after what stands on it, and the big backdrop after the
 // park in front of it, so the depth test saves shading the parts they cover.
 enum class MeshPass : int {
-  Lit = 0,       // the scene's lit and unlit meshes that stand up (they cast the sun's shadow)
-  Flag = 1,      // waving cloth (casts too)
-  Detail = 2,    // small lit parts whose shadows would not show (a figure's limbs, a hat)
-  Ground = 3,    // lit slabs: wide, flat and low (lawns, roads, paths, roofs); they take shadows
-  Backdrop = 4,  // the island the renderer puts in an empty scene
-  Water = 5,     // the scene's water and the backdrop's sea (takes shadows)
-  Blended = 6,   // see-through meshes, over everything else, without writing depth
+  Lit = 0,     // the scene's lit and unlit meshes that stand up (they cast the sun's shadow)
+  Flag = 1,    // waving cloth (casts too)
+  Detail = 2,  // small lit parts whose shadows would not show (a figure's limbs, a hat)
+  Ground = 3,  // lit slabs: wide, flat and low (lawns, roads, paths, roofs); they take shadows
+  GroundSunlit = 4,  // the parts of the ground no shadow can fall on
+  Backdrop = 5,      // the island the renderer puts in an empty scene
+  Water = 6,         // the scene's water and the backdrop's sea (takes shadows)
+  Blended = 7,       // see-through meshes, over everything else, without writing depth
 };
-inline constexpr int kMeshPassCount = 7;
+inline constexpr int kMeshPassCount = 8;
 static_assert(sizeof(MeshInstance) == 96, "the GL layout expects 96-byte instances");
 
 struct DrawStats {

@@ -2,12 +2,14 @@
 #include "app/DrawListBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/norm.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "app/UiPainter.h"
 #include "engine/core/GameObject.h"
@@ -164,15 +166,15 @@ bool DrawListBuilder::Visible(const Vector3& c, float r) const {
 }
 
 void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera,
-                            engine::Vector2 screenSize, DrawList& out) {
+                            engine::Vector2 screenSize, DrawList& out, float sceneScale) {
   out.Clear();
   out_ = &out;
   camera_ = &camera;
   screen_ = screenSize;
   viewProjection_ = camera.viewProjection();
-  // Pixels per world unit at unit distance along the view (a perspective's y scale over half
-  // the screen's height).
-  pixelsPerUnit_ = std::abs(camera.projection[1][1]) * screenSize.y / 2;
+  // The 3D's pixels per world unit at unit distance along the view (a perspective's y scale
+  // over half the 3D's height).
+  pixelsPerUnit_ = std::abs(camera.projection[1][1]) * screenSize.y * sceneScale / 2;
   time_ = scene.time().time;
   sawWater_ = false;
   sceneMeshes_ = 0;
@@ -187,10 +189,11 @@ void DrawListBuilder::Build(const engine::Scene& scene, const ViewCamera& camera
     if (o->transform().parent() == nullptr && o->activeInHierarchy()) Visit(*o, Matrix4(1));
   }
   if (!sawWater_) AddBackdrop();
+  PieceGround();
   // Opaque meshes near to far: what is in front fills its pixels first and the depth test
   // spares the software renderer the ground and the walls behind it.
-  for (MeshPass pass :
-       {MeshPass::Lit, MeshPass::Flag, MeshPass::Detail, MeshPass::Ground, MeshPass::Water}) {
+  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag, MeshPass::Detail, MeshPass::Ground,
+                        MeshPass::GroundSunlit, MeshPass::Water}) {
     for (auto& v : out.passes[static_cast<std::size_t>(pass)]) {
       std::sort(v.begin(), v.end(), [](const MeshInstance& a, const MeshInstance& b) {
         return a.params.w < b.params.w;
@@ -905,6 +908,283 @@ void DrawListBuilder::AddLabels(const engine::HudText& hud) {
                       {0, 0, 0, 0.45f});
     out_->labels.Text(layout_, origin, {1, 0, 0}, {0, 1, 0}, {1, 1, 1, 1});
     ++out_->stats.labels;
+  }
+}
+
+namespace {
+
+// A box slab turned about the vertical only: its top face is a rectangle on the ground.
+struct SlabRect {
+  engine::Vector2 centre;  // x, z
+  engine::Vector2 axis;    // the box's own x axis on the ground (unit); its z axis is square to it
+  float halfX = 0, halfZ = 0, top = 0, bottom = 0;
+};
+
+bool AsSlabRect(const Matrix4& m, SlabRect& r) {
+  const float sx = glm::length(Vector3(m[0])), sy = glm::length(Vector3(m[1]));
+  const float sz = glm::length(Vector3(m[2]));
+  if (sx < 1e-4f || sy < 1e-5f || sz < 1e-4f) return false;
+  // Upright: the x and z axes lie flat and the y axis points straight up.
+  if (std::abs(m[0].y) > 1e-4f * sx || std::abs(m[2].y) > 1e-4f * sz || m[1].y <= 0 ||
+      std::abs(m[1].x) > 1e-4f * sy || std::abs(m[1].z) > 1e-4f * sy) {
+    return false;
+  }
+  r.centre = {m[3].x, m[3].z};
+  r.axis = engine::Vector2(m[0].x, m[0].z) / sx;
+  r.halfX = sx / 2;
+  r.halfZ = sz / 2;
+  r.top = m[3].y + sy / 2;
+  r.bottom = m[3].y - sy / 2;
+  return true;
+}
+
+// Whether a's footprint lies within b's (with `same` true, also when the two are the same).
+bool Within(const SlabRect& a, const SlabRect& b, bool same) {
+  const engine::Vector2 bx = b.axis, bz(-b.axis.y, b.axis.x);
+  const float tolerance = same ? 1e-4f : -1e-4f;
+  bool within = true;
+  for (float u : {-a.halfX, a.halfX}) {
+    for (float v : {-a.halfZ, a.halfZ}) {
+      const engine::Vector2 p = a.centre + a.axis * u + engine::Vector2(-a.axis.y, a.axis.x) * v;
+      const engine::Vector2 d = p - b.centre;
+      within = within && std::abs(glm::dot(d, bx)) <= b.halfX + tolerance &&
+               std::abs(glm::dot(d, bz)) <= b.halfZ + tolerance;
+    }
+  }
+  return within;
+}
+
+// The way to the sun, as the renderer lights the scene.
+const Vector3 kTowardsSun = glm::normalize(Vector3(-0.35f, 0.85f, -0.45f));
+
+}  // namespace
+
+bool DrawListBuilder::InShadowOf(const Box& receiver, const Box& caster) {
+  // The shadow is the caster's box swept away from the sun, down to the receiver's heights. It
+  // falls a little wider than that: the sun's map is filtered over a texel (up to some 14 cm)
+  // and looked up a little off the surface.
+  constexpr float kSpread = 0.5f;
+  if (caster.max.y < receiver.min.y) return false;
+  // How far along the sweep the receiver's heights are reached.
+  const float t0 = std::max(0.0f, (caster.min.y - receiver.max.y) / kTowardsSun.y);
+  const float t1 = (caster.max.y - receiver.min.y) / kTowardsSun.y;
+  const float dx0 = -kTowardsSun.x * t0, dx1 = -kTowardsSun.x * t1;
+  const float dz0 = -kTowardsSun.z * t0, dz1 = -kTowardsSun.z * t1;
+  return caster.min.x + std::min(dx0, dx1) < receiver.max.x + kSpread &&
+         caster.max.x + std::max(dx0, dx1) > receiver.min.x - kSpread &&
+         caster.min.z + std::min(dz0, dz1) < receiver.max.z + kSpread &&
+         caster.max.z + std::max(dz0, dz1) > receiver.min.z - kSpread;
+}
+
+DrawListBuilder::Box DrawListBuilder::BoxOf(int shape, const Matrix4& m) {
+  // The engine shape each of the renderer's other meshes has the box of.
+  constexpr int kBoxOf[] = {1, 3, 2, 0, 0};
+  const int s = shape < kEngineShapeCount ? shape : kBoxOf[shape - kEngineShapeCount];
+  const Vector3& half = kHalfExtents[static_cast<std::size_t>(s)];
+  Vector3 e(0);
+  for (int i = 0; i < 3; ++i) {
+    e[i] = std::abs(m[0][i]) * half.x + std::abs(m[1][i]) * half.y + std::abs(m[2][i]) * half.z;
+  }
+  const Vector3 c(m[3]);
+  return {c - e, c + e};
+}
+
+namespace {
+
+// A rectangle in a slab's own ground frame (along its x axis, along its z axis).
+struct Span {
+  float x0, z0, x1, z1;
+  float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, z1 - z0); }
+};
+
+}  // namespace
+
+void DrawListBuilder::PieceGround() {
+  // Ground slabs lie in layers (a path on a lawn on a plot on the island's lawn) and the
+  // renderer draws the highest first: the depth test then rejects the layers below, but the
+  // software renderer still rasterises each of their pixels. So a box slab under higher ones is
+  // drawn as its sides and the cells of a grid over its top, the cells the higher ones hide
+  // left out. A part counts as hidden when the eye cannot see it past the slab above: that
+  // slab's footprint, less a margin wide enough that no line of sight slips through the gap
+  // between the two (a slab set a little above another) to the missing part.
+  //
+  // The grid's cells are at most kTile across, and a cell (or a slab drawn whole) on which no
+  // caster's shadow can fall goes to the sunlit ground pass, which does not look the sun's
+  // map up: most of the ground lies in the open, and that lookup is a third of its price.
+  //
+  // The cells overlap their neighbours by a hair, so no pixel between two of them is left
+  // uncovered, and they share their corners, so the light shaded at the corners runs on across
+  // the cells without a seam.
+  constexpr std::size_t kMaxCutsPerSlab = 3;  // the largest ones
+  constexpr float kMinCutArea = 1;            // square metres
+  constexpr float kEdge = 0.05f;              // the margin kept at least, in metres
+  constexpr float kOverlap = 0.02f;           // cells reach this far into their neighbours
+  constexpr float kLip = 0.005f;              // and this far over the slab's sides
+  constexpr float kLevel = 1e-3f;             // tops this close are level
+  constexpr float kTile = 6;                  // metres
+  auto& ground = out_->Pass(MeshPass::Ground, engine::PrimitiveType::Cube);
+  auto& sides = out_->Pass(MeshPass::Ground, static_cast<int>(SlabPart::Sides));
+  auto& tops = out_->Pass(MeshPass::Ground, static_cast<int>(SlabPart::Top));
+  const Vector3 eye = camera_->position;
+
+  // What casts: the boxes of the meshes that go into the sun's map.
+  casters_.clear();
+  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag}) {
+    for (int shape = 0; shape < kPrimitiveCount; ++shape) {
+      for (const MeshInstance& m : out_->Pass(pass, shape))
+        casters_.push_back(BoxOf(shape, m.model));
+    }
+  }
+  // Whether a shadow may fall on what lies in the box.
+  auto shaded = [&](const Box& box) {
+    return std::any_of(casters_.begin(), casters_.end(),
+                       [&](const Box& c) { return InShadowOf(box, c); });
+  };
+  // Each whole mesh of the pass to the sunlit pass unless a shadow may fall on it.
+  auto sortOut = [&](int shape, std::vector<MeshInstance>& from) {
+    auto& sunlit = out_->Pass(MeshPass::GroundSunlit, shape);
+    std::size_t n = 0;
+    for (const MeshInstance& m : from) {
+      if (shaded(BoxOf(shape, m.model))) {
+        from[n++] = m;
+      } else {
+        sunlit.push_back(m);
+      }
+    }
+    from.resize(n);
+  };
+
+  std::vector<SlabRect> rects(ground.size());
+  std::vector<bool> flat(ground.size());
+  for (std::size_t i = 0; i < ground.size(); ++i) flat[i] = AsSlabRect(ground[i].model, rects[i]);
+  std::vector<MeshInstance> kept;
+  kept.reserve(ground.size());
+  std::vector<Span> cuts;
+  std::vector<float> xs, zs;
+  auto& sunlitTops = out_->Pass(MeshPass::GroundSunlit, static_cast<int>(SlabPart::Top));
+  for (std::size_t a = 0; a < ground.size(); ++a) {
+    const MeshInstance inst = ground[a];
+    if (!flat[a]) {
+      kept.push_back(inst);
+      continue;
+    }
+    const SlabRect& A = rects[a];
+    const engine::Vector2 ax = A.axis, az(-A.axis.y, A.axis.x);
+    cuts.clear();
+    bool inside = false;
+    for (std::size_t b = 0; b < ground.size() && !inside; ++b) {
+      if (b == a || !flat[b]) continue;
+      const SlabRect& B = rects[b];
+      // A slab wholly within another's box (a mark laid level with the top of a road) is not
+      // seen: left to the depth test, its top would fight the other's for the same pixels. Of
+      // two slabs with the same box, the one listed first stays.
+      if (A.top <= B.top + kLevel && A.bottom >= B.bottom - kLevel && Within(A, B, b < a)) {
+        inside = true;
+        break;
+      }
+      // Only a slab whose top is higher hides this one's, and only from above it.
+      if (B.top <= A.top + kLevel || eye.y <= B.top + 0.1f) continue;
+      // Its sides run along this one's (either way round), so its footprint is a rectangle in
+      // this slab's frame.
+      const float along = std::abs(glm::dot(B.axis, ax));
+      const bool same = along > 1 - 1e-5f;
+      if (!same && along > 1e-5f) continue;
+      const engine::Vector2 d = B.centre - A.centre;
+      const float cx = glm::dot(d, ax), cz = glm::dot(d, az);
+      const float hx = same ? B.halfX : B.halfZ, hz = same ? B.halfZ : B.halfX;
+      Span s{std::max(cx - hx, -A.halfX), std::max(cz - hz, -A.halfZ), std::min(cx + hx, A.halfX),
+             std::min(cz + hz, A.halfZ)};
+      if (s.Area() < kMinCutArea) continue;
+      // How far a line of sight runs level for each metre it drops, at most, over this part:
+      // through a gap of g between the two, it reaches g times that under the slab above.
+      float reach = 0;
+      for (float u : {s.x0, s.x1}) {
+        for (float v : {s.z0, s.z1}) {
+          const engine::Vector2 p = A.centre + ax * u + az * v;
+          reach = std::max(reach, glm::length(p - engine::Vector2(eye.x, eye.z)));
+        }
+      }
+      const float gap = std::max(0.0f, B.bottom - A.top);
+      const float margin = kEdge + gap * reach / std::max(1e-3f, eye.y - B.bottom);
+      s = {s.x0 + margin, s.z0 + margin, s.x1 - margin, s.z1 - margin};
+      if (s.Area() >= kMinCutArea) cuts.push_back(s);
+    }
+    if (inside) {
+      --out_->stats.meshes;
+      continue;
+    }
+    if (cuts.empty() && A.halfX <= kTile / 2 && A.halfZ <= kTile / 2) {
+      kept.push_back(inst);
+      continue;
+    }
+    std::sort(cuts.begin(), cuts.end(),
+              [](const Span& p, const Span& q) { return p.Area() > q.Area(); });
+    if (cuts.size() > kMaxCutsPerSlab) cuts.resize(kMaxCutsPerSlab);
+    // The grid: the cuts' edges, and more lines between them where they lie further apart
+    // than a tile.
+    auto lines = [&](std::vector<float>& v, float half, bool alongX) {
+      v = {-half, half};
+      for (const Span& c : cuts) {
+        v.push_back(alongX ? c.x0 : c.z0);
+        v.push_back(alongX ? c.x1 : c.z1);
+      }
+      std::sort(v.begin(), v.end());
+      v.erase(std::unique(v.begin(), v.end()), v.end());
+      for (std::size_t i = 0, n = v.size(); i + 1 < n; ++i) {
+        const float from = v[i], to = v[i + 1];
+        const int parts = static_cast<int>(std::ceil((to - from) / kTile));
+        for (int k = 1; k < parts; ++k) {
+          v.push_back(from + (to - from) * static_cast<float>(k) / static_cast<float>(parts));
+        }
+      }
+      std::sort(v.begin(), v.end());
+    };
+    lines(xs, A.halfX, true);
+    lines(zs, A.halfZ, false);
+    const Vector3 worldX = Vector3(ax.x, 0, ax.y), worldZ = Vector3(az.x, 0, az.y);
+    // The box's own z axis may point either way round from its x axis.
+    const float zSign = glm::dot(Vector3(inst.model[2]), worldZ) < 0 ? -1.0f : 1.0f;
+    const float thick = A.top - A.bottom;
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+      for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
+        const float mx = (xs[i] + xs[i + 1]) / 2, mz = (zs[j] + zs[j + 1]) / 2;
+        const bool hidden = std::any_of(cuts.begin(), cuts.end(), [&](const Span& c) {
+          return mx > c.x0 && mx < c.x1 && mz > c.z0 && mz < c.z1;
+        });
+        if (hidden) continue;
+        // Reaching into the neighbours, and at the slab's edge a hair over its sides, whose
+        // corners the driver works out from another matrix than the cells'.
+        const float x0 = xs[i] - (i == 0 ? kLip : kOverlap);
+        const float x1 = xs[i + 1] + (i + 2 == xs.size() ? kLip : kOverlap);
+        const float z0 = zs[j] - (j == 0 ? kLip : kOverlap);
+        const float z1 = zs[j + 1] + (j + 2 == zs.size() ? kLip : kOverlap);
+        const engine::Vector2 at = A.centre + ax * ((x0 + x1) / 2) + az * ((z0 + z1) / 2);
+        // The cell's box round its part of the top, a metre deeper than the slab, so one left
+        // out as out of view cannot leave a hole in view under a slab above.
+        const Vector3 centre(at.x, A.top, at.y);
+        const float radius =
+            0.5f * std::sqrt((x1 - x0) * (x1 - x0) + (z1 - z0) * (z1 - z0)) + thick + 1;
+        if (!Visible(centre, radius)) continue;
+        MeshInstance cell = inst;
+        cell.model[0] = Vector4(worldX * (x1 - x0), 0);
+        cell.model[2] = Vector4(worldZ * (zSign * (z1 - z0)), 0);
+        cell.model[3] = Vector4(at.x, inst.model[3].y, at.y, 1);
+        Box top = BoxOf(static_cast<int>(SlabPart::Top), cell.model);
+        top.min.y = top.max.y = A.top;
+        (shaded(top) ? tops : sunlitTops).push_back(cell);
+        ++cells;
+      }
+    }
+    // The slab's sides stand whole round its cells.
+    sides.push_back(inst);
+    out_->stats.meshes += cells;
+  }
+  ground.swap(kept);
+  // What is drawn whole (the slabs left so, round ones, the sides) goes by its box.
+  for (int shape = 0; shape < kPrimitiveCount; ++shape) {
+    if (shape != static_cast<int>(SlabPart::Top))
+      sortOut(shape, out_->Pass(MeshPass::Ground, shape));
   }
 }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "app/DrawList.h"
 #include "app/FontAtlas.h"
@@ -47,8 +48,11 @@ class DrawListBuilder {
  public:
   explicit DrawListBuilder(const FontAtlas& font);
 
+  // `sceneScale` is the 3D's part of the screen's width and height (the renderer draws the 3D
+  // at fewer pixels than the screen): a part's size on the screen is counted in the 3D's
+  // pixels, which say how many facets show.
   void Build(const engine::Scene& scene, const ViewCamera& camera, engine::Vector2 screenSize,
-             DrawList& out);
+             DrawList& out, float sceneScale = 1);
 
   // The shading of a surface kind (a greyed surface is shaded lit, in its greyed colour).
   static SurfaceLook LookOf(engine::Surface surface);
@@ -68,6 +72,16 @@ class DrawListBuilder {
   // Sea level of the backdrop (it goes lower under a scene that reaches lower), and the upper
   // limit of particles one effect shows.
   static constexpr float kBackdropLevel = -36.2f;
+
+  // A box along the world's axes.
+  struct Box {
+    engine::Vector3 min, max;
+  };
+  // The box round one of the renderer's meshes (an engine shape, a CoarseShape or a SlabPart)
+  // drawn with `model`.
+  static Box BoxOf(int shape, const engine::Matrix4& model);
+  // Whether the sun's shadow of what lies in `caster` may fall on what lies in `receiver`.
+  static bool InShadowOf(const Box& receiver, const Box& caster);
   static constexpr int kMaxParticlesShown = 24;
 
  private:
@@ -84,6 +98,9 @@ class DrawListBuilder {
   void AddLine(const engine::LineRenderer& line, const engine::Matrix4& world);
   void AddLabels(const engine::HudText& hud);
   void AddBackdrop();
+  // Cuts out of each ground slab what the slabs standing on it hide from the eye, and moves
+  // the ground no shadow can fall on to the sunlit pass (see the definition).
+  void PieceGround();
   bool Visible(const engine::Vector3& centre, float radius) const;
 
   const FontAtlas& font_;
@@ -100,6 +117,7 @@ class DrawListBuilder {
   bool sawWater_ = false;
   std::size_t sceneMeshes_ = 0;
   float lowest_ = 0;
+  std::vector<Box> casters_;  // what casts a shadow
   // The pose of the animator above the object being visited (None outside any).
   engine::AnimationPose pose_ = engine::AnimationPose::None;
   float poseSeconds_ = 0, poseNormalized_ = 0;

@@ -93,11 +93,14 @@ MeshCache::~MeshCache() {
   }
 }
 
-void MeshCache::Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances,
-                     bool upload, std::size_t count) {
-  if (instances.empty() || shape < 0 || shape >= kPrimitiveCount) return;
+void MeshCache::Draw(int stream, int shape, const std::vector<MeshInstance>& instances, bool upload,
+                     std::size_t count) {
+  if (instances.empty() || shape < 0 || shape >= kPrimitiveCount || stream < 0 ||
+      stream >= kStreamCount) {
+    return;
+  }
   Shape& s = shapes_[static_cast<std::size_t>(shape)];
-  Stream& st = s.streams[static_cast<std::size_t>(pass)];
+  Stream& st = s.streams[static_cast<std::size_t>(stream)];
   const auto drawn = static_cast<GLsizei>(std::min(count, instances.size()));
   if (!upload && instances.size() <= st.capacity) {
     if (drawn == 0) return;

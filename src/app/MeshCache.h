@@ -28,12 +28,20 @@ class MeshCache {
   MeshCache(const MeshCache&) = delete;
   MeshCache& operator=(const MeshCache&) = delete;
 
+  // Each mesh pass has its own instance buffers, and so has the sun's shadow map.
+  static constexpr int kShadowStream = kMeshPassCount;
+  static constexpr int kStreamCount = kMeshPassCount + 1;
+
   // Uploads the instances into the shape's buffer for this pass and draws them in one call;
   // with `upload` false it draws what the last call for this pass and shape uploaded (the same
-  // instances drawn a second time, as the sun's shadow pass and the picture do).
-  // `count` draws only the first instances (all are uploaded).
+  // instances drawn a second time). `count` draws only the first instances (all are uploaded).
   void Draw(MeshPass pass, int shape, const std::vector<MeshInstance>& instances,
-            bool upload = true, std::size_t count = static_cast<std::size_t>(-1));
+            bool upload = true, std::size_t count = static_cast<std::size_t>(-1)) {
+    Draw(static_cast<int>(pass), shape, instances, upload, count);
+  }
+  // The same with a stream: a MeshPass or kShadowStream.
+  void Draw(int stream, int shape, const std::vector<MeshInstance>& instances, bool upload = true,
+            std::size_t count = static_cast<std::size_t>(-1));
 
   int drawCalls() const { return drawCalls_; }
   void ResetCounters() { drawCalls_ = 0; }
@@ -48,7 +56,7 @@ class MeshCache {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei vertexCount = 0;  // indices drawn: three per triangle
-    std::array<Stream, kMeshPassCount> streams;
+    std::array<Stream, kStreamCount> streams;
   };
   std::array<Shape, kPrimitiveCount> shapes_{};
   int drawCalls_ = 0;

@@ -64,10 +64,15 @@ Vector3 Ring(float angle, float radius, float y) {
   return {std::cos(angle) * radius, y, std::sin(angle) * radius};
 }
 
-void BuildCube(PrimitiveMesh& m) {
+// The cube's faces, or only its sides (x and z) or only its top.
+enum class CubeFaces { All, Sides, Top };
+
+void BuildCube(PrimitiveMesh& m, CubeFaces faces = CubeFaces::All) {
   const Vector3 o(0, 0, 0);
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-0.5f, 0.5f}) {
+      if (faces == CubeFaces::Sides && axis == 1) continue;
+      if (faces == CubeFaces::Top && (axis != 1 || side < 0)) continue;
       Vector3 c[4];
       for (int i = 0; i < 4; ++i) {
         float u = (i == 1 || i == 2) ? 0.5f : -0.5f;
@@ -251,6 +256,14 @@ int ShapeForPixels(engine::PrimitiveType type, float pixelsAcross) {
 
 PrimitiveMesh PrimitiveMesh::Build(int shape) {
   if (shape < kEngineShapeCount) return Make(static_cast<engine::PrimitiveType>(shape), false);
+  if (shape >= static_cast<int>(SlabPart::Sides)) {
+    PrimitiveMesh m;
+    BuildCube(m, shape == static_cast<int>(SlabPart::Top) ? CubeFaces::Top : CubeFaces::Sides);
+    for (const MeshVertex& v : m.vertices) {
+      m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
+    }
+    return m;
+  }
   // The engine shape each coarse one stands for, in CoarseShape's order.
   constexpr engine::PrimitiveType kCoarseOf[] = {engine::PrimitiveType::Sphere,
                                                  engine::PrimitiveType::Capsule,

@@ -39,8 +39,12 @@ inline constexpr int kEngineShapeCount = 8;
 // renderer, paying for every triangle it sets up, draws for two thirds of the price or less.
 // They follow the engine's shapes in the renderer's list of meshes.
 enum class CoarseShape : int { Sphere = kEngineShapeCount, Capsule, Cylinder };
-// Every mesh the renderer keeps: the engine's shapes, then the coarse ones.
-inline constexpr int kPrimitiveCount = kEngineShapeCount + 3;
+// Parts of the unit cube, for a ground slab drawn in pieces (a slab partly hidden under higher
+// ones): its four sides (neither top nor bottom), and its top face alone, which drawn with the
+// box of a part of the slab's top is that part of it.
+enum class SlabPart : int { Sides = kEngineShapeCount + 3, Top };
+// Every mesh the renderer keeps: the engine's shapes, the coarse ones, then the slab parts.
+inline constexpr int kPrimitiveCount = kEngineShapeCount + 5;
 
 // The coarse version of a shape on the screen at most this many pixels across; the shape
 // itself when it has none or is larger. The facets of a coarse sphere stray from the true
@@ -54,7 +58,7 @@ struct PrimitiveMesh {
   float boundingRadius = 0;
 
   static PrimitiveMesh Build(engine::PrimitiveType type);
-  // Any of the renderer's meshes: an engine shape's index or a CoarseShape.
+  // Any of the renderer's meshes: an engine shape's index, a CoarseShape or a SlabPart.
   static PrimitiveMesh Build(int shape);
   std::size_t triangleCount() const { return vertices.size() / 3; }
 };

@@ -349,6 +349,43 @@ engine::Matrix4 SceneRenderer::SunView(const ViewCamera& camera, float aspect) {
   return glm::ortho(-reach, reach, -reach, reach, 1.0f, 320.0f) * view;
 }
 
+std::uint64_t SceneRenderer::SunCasters(const DrawList& list, const engine::Matrix4& light,
+                                        Casters& casters) {
+  // FNV-1a over the view and each caster's shape and place.
+  std::uint64_t key = 0xcbf29ce484222325ull;
+  auto mix = [&key](const void* data, std::size_t bytes) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) key = (key ^ b[i]) * 0x100000001b3ull;
+  };
+  mix(glm::value_ptr(light), sizeof(float) * 16);
+  for (int s = 0; s < kPrimitiveCount; ++s) {
+    std::vector<MeshInstance>& out = casters[static_cast<std::size_t>(s)];
+    out.clear();
+    for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag}) {
+      for (const MeshInstance& m : list.Pass(pass, s)) {
+        // The box of the map in its own space is -1..1 along x, y and z; the mesh reaches into
+        // it when its box, seen from the sun, does. (Its box along the world's axes, turned
+        // into the sun's view, holds it.)
+        const DrawListBuilder::Box b = DrawListBuilder::BoxOf(s, m.model);
+        const engine::Vector3 c = (b.min + b.max) * 0.5f, e = (b.max - b.min) * 0.5f;
+        const engine::Vector4 at = light * engine::Vector4(c, 1);
+        bool inside = true;
+        for (int i = 0; i < 3 && inside; ++i) {
+          const float reach = std::abs(light[0][i]) * e.x + std::abs(light[1][i]) * e.y +
+                              std::abs(light[2][i]) * e.z;
+          inside = std::abs(at[i]) <= 1 + reach;
+        }
+        if (!inside) continue;
+        out.push_back(m);
+        mix(&s, sizeof s);
+        mix(glm::value_ptr(m.model), sizeof(float) * 16);
+      }
+    }
+  }
+  // Never 0, which stands for no map at all.
+  return key == 0 ? 1 : key;
+}
+
 void SceneRenderer::DrawShadows(const engine::Matrix4& light) {
   GLint previous = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
@@ -365,12 +402,10 @@ void SceneRenderer::DrawShadows(const engine::Matrix4& light) {
   shadowProgram_.Use();
   glUniformMatrix4fv(shadowLight_, 1, GL_FALSE, glm::value_ptr(light));
   // What stands in the sun casts: the scene's solid meshes and cloth (not the ground, whose
-  // shadows nobody sees, nor the water or the see-through ones).
-  for (MeshPass pass : {MeshPass::Lit, MeshPass::Flag}) {
-    const auto& lists = list_.passes[static_cast<std::size_t>(pass)];
-    for (int s = 0; s < kPrimitiveCount; ++s) {
-      meshes_.Draw(pass, s, lists[static_cast<std::size_t>(s)]);
-    }
+  // shadows nobody sees, nor the water or the see-through ones), as far as they reach into
+  // the map.
+  for (int s = 0; s < kPrimitiveCount; ++s) {
+    meshes_.Draw(MeshCache::kShadowStream, s, casters_[static_cast<std::size_t>(s)]);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
@@ -441,8 +476,11 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   const float w = static_cast<float>(std::max(1, width));
   const float h = static_cast<float>(std::max(1, height));
 
+  // The 3D's own target, at its share of the screen's pixels.
+  const float scale = renderScale > 0 ? std::clamp(renderScale, kMinRenderScale, kMaxRenderScale)
+                                      : DefaultRenderScale(width, height);
   const ViewCamera camera = ViewCamera::FromScene(scene, w / h);
-  builder_.Build(scene, camera, {w, h}, list_);
+  builder_.Build(scene, camera, {w, h}, list_, scale);
   uiScreen_.Clear();
   report_.uiGraphics = ui_.Paint(scene, uiScreen_, list_.world);
   EndPass("lists (CPU)");
@@ -453,9 +491,6 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   skyLight_ = engine::Vector3(0.30f + 0.28f * sky.r, 0.32f + 0.30f * sky.g, 0.36f + 0.32f * sky.b);
   skyCalls_ = 0;
 
-  // The 3D's own target, at its share of the screen's pixels.
-  const float scale = renderScale > 0 ? std::clamp(renderScale, kMinRenderScale, kMaxRenderScale)
-                                      : DefaultRenderScale(width, height);
   int sceneW = 0, sceneH = 0;
   SceneSize(std::max(1, width), std::max(1, height), scale, sceneW, sceneH);
   GLint screenFbo = 0;
@@ -465,9 +500,14 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
     scene3d_ = std::make_unique<RenderTarget>(sceneW, sceneH);
   }
 
-  // The sun's shadows first: its depth map of everything solid in and round the view.
+  // The sun's shadows first: its depth map of everything solid in and round the view, drawn
+  // again only when the view or what casts into it changed (a still scene keeps its map).
   const engine::Matrix4 light = SunView(camera, w / h);
-  DrawShadows(light);
+  const std::uint64_t key = SunCasters(list_, light, casters_);
+  if (key != shadowKey_) {
+    DrawShadows(light);
+    shadowKey_ = key;
+  }
   EndPass("shadow map");
   const engine::Matrix4 bias = glm::translate(engine::Matrix4(1), engine::Vector3(0.5f)) *
                                glm::scale(engine::Matrix4(1), engine::Vector3(0.5f));
@@ -521,8 +561,8 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   const engine::Matrix4 vp = camera.viewProjection();
   const float time = static_cast<float>(scene.time().time);
   constexpr int kProgramOf[kMeshPassCount] = {kLitProgram,    kFlagProgram, kLitProgram,
-                                              kGroundProgram, kLitProgram,  kWaterProgram,
-                                              kLitProgram};
+                                              kGroundProgram, kLitProgram,  kLitProgram,
+                                              kWaterProgram,  kLitProgram};
   int current = -1;
   for (int pass = 0; pass < kMeshPassCount; ++pass) {
     const auto& lists = list_.passes[static_cast<std::size_t>(pass)];
@@ -545,14 +585,12 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
       current = kProgramOf[pass];
       UseProgram(current, vp, time, camera.position);
     }
-    // The solid meshes went up for the shadows already.
-    const bool upload = mp != MeshPass::Lit && mp != MeshPass::Flag;
     for (int s = 0; s < kPrimitiveCount; ++s) {
-      meshes_.Draw(mp, s, lists[static_cast<std::size_t>(s)], upload);
+      meshes_.Draw(mp, s, lists[static_cast<std::size_t>(s)]);
     }
     static constexpr const char* kPassName[kMeshPassCount] = {
-        "meshes lit",      "meshes flag",  "meshes detail", "meshes ground",
-        "meshes backdrop", "meshes water", "meshes blended"};
+        "meshes lit",           "meshes flag",     "meshes detail", "meshes ground",
+        "meshes sunlit ground", "meshes backdrop", "meshes water",  "meshes blended"};
     EndPass(kPassName[pass]);
   }
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,12 @@ class SceneRenderer {
                         std::array<engine::Vector3, 5>& through);
   // Texels along each side of the sun's depth map.
   static constexpr int kShadowSize = 1024;
+  // What casts into the sun's map seen through `light` (SunView): the lit and the cloth
+  // meshes of `list` that reach into its box, by shape, into `casters`. Returns a key of
+  // them and of the view: while it stays the same, the map drawn last still holds.
+  using Casters = std::array<std::vector<MeshInstance>, kPrimitiveCount>;
+  static std::uint64_t SunCasters(const DrawList& list, const engine::Matrix4& light,
+                                  Casters& casters);
 
   // The render scales a player may choose, and the most pixels the 3D is drawn at by default.
   static constexpr float kMinRenderScale = 0.25f;
@@ -128,6 +135,9 @@ class SceneRenderer {
   GLuint stretchVao_ = 0, stretchVbo_ = 0;
   std::unique_ptr<RenderTarget> scene3d_;
   engine::Matrix4 shadowLookup_{1};
+  // The casters of the map now drawn, and their key (0: none drawn yet).
+  Casters casters_;
+  std::uint64_t shadowKey_ = 0;
   engine::Vector3 haze_{0.74f, 0.87f, 0.96f}, skyLight_{0.5f, 0.55f, 0.64f};
   int skyCalls_ = 0;
   MeshCache meshes_;

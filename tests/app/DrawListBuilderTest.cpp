@@ -3,7 +3,11 @@
 // backdrop stands in only while the scene has no water of its own.
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/DrawList.h"
@@ -47,7 +51,15 @@ class DrawListBuilderTest : public testsupport::SceneFixture {
     o.AddComponent<MeshRenderer>(shape, c);
     return o;
   }
-  void Build() { builder.Build(*scene, camera, {1280, 720}, list); }
+  void Build(float sceneScale = 1) { builder.Build(*scene, camera, {1280, 720}, list, sceneScale); }
+  // Everything the ground passes draw.
+  std::size_t GroundParts() const {
+    std::size_t n = 0;
+    for (app::MeshPass pass : {app::MeshPass::Ground, app::MeshPass::GroundSunlit}) {
+      for (int shape = 0; shape < app::kPrimitiveCount; ++shape) n += list.Pass(pass, shape).size();
+    }
+    return n;
+  }
   std::size_t Count(app::MeshPass pass, PrimitiveType shape = PrimitiveType::Cube) const {
     return list.Pass(pass, shape).size();
   }
@@ -254,6 +266,17 @@ TEST_F(DrawListBuilderTest, SmallRoundPartsOnTheScreenAreDrawnCoarse) {
   EXPECT_EQ(coarse[0].model[3].z, 400);
 }
 
+// The 3D is drawn at fewer pixels than the screen: a part's size counts in the 3D's pixels.
+TEST_F(DrawListBuilderTest, APartsSizeCountsInThePixelsThe3DIsDrawnAt) {
+  // At 720 pixels high and 60 degrees, a unit sphere 40 away is some 16 pixels across.
+  Mesh("Ball", {0, 0, 40}, PrimitiveType::Sphere);
+  Build(1);
+  EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Sphere), 1u);
+  Build(0.5f);
+  EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Sphere), 0u);
+  EXPECT_EQ(list.Pass(app::MeshPass::Lit, app::CoarseShape::Sphere).size(), 1u);
+}
+
 TEST_F(DrawListBuilderTest, WideFlatSlabsTakeTheSunsShadowWhatStandsUpCastsIt) {
   struct Case {
     engine::Vector3 size;
@@ -268,22 +291,185 @@ TEST_F(DrawListBuilderTest, WideFlatSlabsTakeTheSunsShadowWhatStandsUpCastsIt) {
     x += 4;
   }
   Build();
-  EXPECT_EQ(Count(app::MeshPass::Ground), 1u);
+  EXPECT_GE(GroundParts(), 1u);
   EXPECT_EQ(Count(app::MeshPass::Lit), 3u);
 }
 
-// Slabs lie in layers under a view from above: the higher top goes first, whichever centre is
-// nearer, so the depth test spares the layers it hides.
+// Slabs lie in layers under a view from above: in each ground pass the higher top goes first,
+// whichever centre is nearer, so the depth test spares the layers it hides.
 TEST_F(DrawListBuilderTest, LayeredSlabsGoHighestFirst) {
-  Mesh("Plot", {0, -3, 40}).transform().SetLocalScale({40, 0.4f, 40});
-  Mesh("Lawn", {0, -2.8f, 60}).transform().SetLocalScale({30, 0.3f, 30});
-  Mesh("Path", {0, -2.6f, 80}).transform().SetLocalScale({4, 0.1f, 20});
+  Mesh("Plot", {0, -3, 40}, PrimitiveType::Cube, {1, 0, 0, 1})
+      .transform()
+      .SetLocalScale({40, 0.4f, 40});
+  Mesh("Lawn", {0, -2.8f, 60}, PrimitiveType::Cube, {0, 1, 0, 1})
+      .transform()
+      .SetLocalScale({30, 0.3f, 30});
+  Mesh("Path", {0, -2.6f, 80}, PrimitiveType::Cube, {0, 0, 1, 1})
+      .transform()
+      .SetLocalScale({4, 0.1f, 20});
   Build();
-  const auto& ground = list.Pass(app::MeshPass::Ground, PrimitiveType::Cube);
-  ASSERT_EQ(ground.size(), 3u);
-  EXPECT_FLOAT_EQ(ground[0].model[3].z, 80);
-  EXPECT_FLOAT_EQ(ground[1].model[3].z, 60);
-  EXPECT_FLOAT_EQ(ground[2].model[3].z, 40);
+  std::size_t seen = 0;
+  for (app::MeshPass pass : {app::MeshPass::Ground, app::MeshPass::GroundSunlit}) {
+    // In drawing order: shape by shape, each shape's list in turn.
+    float lastTop = 1e9f;
+    for (int shape = 0; shape < app::kPrimitiveCount; ++shape) {
+      if (shape == static_cast<int>(app::SlabPart::Sides)) continue;  // no tops of their own
+      for (const app::MeshInstance& m : list.Pass(pass, shape)) {
+        const float top = m.model[3].y + m.model[1].y / 2;
+        EXPECT_LE(top, lastTop + 1e-4f) << "shape " << shape;
+        lastTop = top;
+        ++seen;
+      }
+    }
+  }
+  EXPECT_GE(seen, 3u);
+}
+
+// The eye looks down on a lawn with a slab on it: the lawn is drawn in parts round what the
+// slab hides, and wherever a line of sight reaches the lawn's top past the slab (through a gap
+// under a slab set a little above, or beside one that overhangs the lawn's edge), a part of the
+// lawn is drawn there.
+TEST_F(DrawListBuilderTest, ASlabOnAnotherLeavesOutOnlyWhatItHides) {
+  struct Case {
+    const char* what;
+    engine::Vector3 at, size;  // of the slab on the lawn (the lawn's top is at y 0)
+  };
+  const Case cases[] = {
+      {"sitting on it", {0, 0.15f, 30}, {12, 0.3f, 10}},
+      {"set into it", {2, 0.05f, 28}, {8, 0.3f, 6}},
+      {"floating 0.3 above", {0, 0.45f, 30}, {12, 0.3f, 10}},
+      {"over its edge", {14, 0.15f, 30}, {10, 0.3f, 8}},
+  };
+  camera = app::ViewCamera::Perspective({0, 25, 0}, engine::math::Euler(50, 0, 0), 60, 9.0f / 16,
+                                        0.3f, 1000);
+  const engine::Color lawnColour{0, 0.8f, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene = std::make_unique<engine::Scene>();
+    Mesh("Lawn", {0, -0.25f, 30}, PrimitiveType::Cube, lawnColour)
+        .transform()
+        .SetLocalScale({36, 0.5f, 30});
+    Mesh("Slab", c.at, PrimitiveType::Cube, {0.9f, 0.9f, 0.9f, 1})
+        .transform()
+        .SetLocalScale(c.size);
+    Build();
+    // The lawn's parts: its sides whole, and the cells of its top.
+    std::vector<const app::MeshInstance*> cells;
+    std::size_t sides = 0;
+    for (app::MeshPass pass : {app::MeshPass::Ground, app::MeshPass::GroundSunlit}) {
+      for (const app::MeshInstance& m : list.Pass(pass, static_cast<int>(app::SlabPart::Top))) {
+        if (m.color.g == lawnColour.g) cells.push_back(&m);
+      }
+      for (const app::MeshInstance& m : list.Pass(pass, static_cast<int>(app::SlabPart::Sides))) {
+        sides += m.color.g == lawnColour.g ? 1 : 0;
+      }
+      for (const app::MeshInstance& m : list.Pass(pass, PrimitiveType::Cube)) {
+        EXPECT_NE(m.color.g, lawnColour.g) << "the lawn is drawn in parts";
+      }
+    }
+    EXPECT_EQ(sides, 1u);
+    auto drawn = [&](float x, float z) {
+      return std::any_of(cells.begin(), cells.end(), [&](const app::MeshInstance* m) {
+        return std::abs(x - m->model[3].x) <= std::abs(m->model[0].x) / 2 &&
+               std::abs(z - m->model[3].z) <= std::abs(m->model[2].z) / 2 &&
+               std::abs(m->model[3].y + m->model[1].y / 2) < 1e-4f;
+      });
+    };
+    // Whether the line from the eye to the point on the lawn's top passes through the slab.
+    const engine::Vector3 lo = c.at - c.size / 2.0f, hi = c.at + c.size / 2.0f;
+    auto behindSlab = [&](engine::Vector3 p) {
+      const engine::Vector3 e = camera.position, d = p - e;
+      float t0 = 0, t1 = 1;
+      for (int i = 0; i < 3; ++i) {
+        const float a = (lo[i] - e[i]) / d[i], b = (hi[i] - e[i]) / d[i];
+        t0 = std::max(t0, std::min(a, b));
+        t1 = std::min(t1, std::max(a, b));
+      }
+      return t0 < t1 && t0 < 1 - 1e-4f;
+    };
+    int hidden = 0;
+    for (float x = -17.9f; x < 18; x += 0.2f) {
+      for (float z = 15.1f; z < 45; z += 0.2f) {
+        const engine::Vector3 p(x, 0, z);
+        const engine::Vector4 clip = camera.viewProjection() * engine::Vector4(p, 1);
+        const bool inView = clip.w > 0 && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
+        if (!inView) continue;
+        if (!behindSlab(p)) {
+          EXPECT_TRUE(drawn(x, z)) << "a hole in the lawn at " << x << ", " << z;
+          if (!drawn(x, z)) return;
+        } else if (!drawn(x, z)) {
+          ++hidden;
+        }
+      }
+    }
+    EXPECT_GT(hidden, 100) << "the lawn under the slab is left out";
+  }
+}
+
+// A slab wholly within another's box (a mark laid level with a road's top) is left out, as the
+// two would fight for the same pixels; of two with the same box one is drawn.
+TEST_F(DrawListBuilderTest, ASlabWithinAnothersBoxIsLeftOut) {
+  Mesh("Road", {0, -1.02f, 30}, PrimitiveType::Cube, {0.3f, 0.3f, 0.3f, 1})
+      .transform()
+      .SetLocalScale({20, 0.04f, 3});
+  Mesh("Mark", {2, -1.01f, 29.5f}, PrimitiveType::Cube, {1, 1, 1, 1})
+      .transform()
+      .SetLocalScale({3, 0.02f, 0.14f});
+  for (int i = 0; i < 2; ++i) {
+    Mesh("Tile", {-30, -1, 30}, PrimitiveType::Cube, {0.5f, 0.2f, 0.1f, 1})
+        .transform()
+        .SetLocalScale({4, 0.1f, 4});
+  }
+  Build();
+  std::size_t marks = 0, tiles = 0, roads = 0;
+  for (app::MeshPass pass : {app::MeshPass::Ground, app::MeshPass::GroundSunlit}) {
+    for (int shape = 0; shape < app::kPrimitiveCount; ++shape) {
+      for (const app::MeshInstance& m : list.Pass(pass, shape)) {
+        marks += m.color.r == 1 ? 1 : 0;
+        tiles += m.color.r == 0.5f ? 1 : 0;
+        roads += m.color.r == 0.3f ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_EQ(marks, 0u);
+  EXPECT_EQ(tiles, 1u);
+  EXPECT_GE(roads, 1u);
+}
+
+// The sunlit pass skips the lookup in the sun's map, so no shadow may fall on what goes there:
+// wherever a line towards the sun from a point on the ground meets a caster, a receiver round
+// that point counts as shaded; far from the shadow it does not.
+TEST_F(DrawListBuilderTest, WhereAShadowFallsTheGroundCountsAsShaded) {
+  const engine::Vector3 sun = glm::normalize(engine::Vector3(-0.35f, 0.85f, -0.45f));
+  const app::DrawListBuilder::Box casters[] = {
+      {{-0.5f, 0, -0.5f}, {0.5f, 3, 0.5f}},       // a post standing on the ground
+      {{-2, 4, -1}, {2, 4.5f, 1}},                // a roof held up high
+      {{-0.3f, -2, -0.3f}, {0.3f, 0.2f, 0.3f}}};  // a stump mostly below the ground
+  for (const auto& caster : casters) {
+    for (float x = -8; x <= 8; x += 0.25f) {
+      for (float z = -8; z <= 8; z += 0.25f) {
+        const engine::Vector3 p(x, 0, z);
+        // Does the ray from p towards the sun meet the caster's box?
+        float t0 = 0, t1 = 1e9f;
+        for (int i = 0; i < 3; ++i) {
+          const float a = (caster.min[i] - p[i]) / sun[i], b = (caster.max[i] - p[i]) / sun[i];
+          t0 = std::max(t0, std::min(a, b));
+          t1 = std::min(t1, std::max(a, b));
+        }
+        const app::DrawListBuilder::Box receiver{p - engine::Vector3(0.01f),
+                                                 p + engine::Vector3(0.01f)};
+        const bool shaded = app::DrawListBuilder::InShadowOf(receiver, caster);
+        if (t0 <= t1) {
+          EXPECT_TRUE(shaded) << "in the shadow at " << x << ", " << z;
+        }
+      }
+    }
+  }
+  // A receiver towards the sun from a post, or above it, is in the open.
+  const app::DrawListBuilder::Box post = casters[0];
+  EXPECT_FALSE(app::DrawListBuilder::InShadowOf({{-5, 0, -5}, {-4, 0, -4}}, post));
+  EXPECT_FALSE(app::DrawListBuilder::InShadowOf({{-1, 3.5f, -1}, {1, 3.6f, 1}}, post));
+  EXPECT_TRUE(app::DrawListBuilder::InShadowOf({{1, 0, 1}, {2, 0, 2}}, post));
 }
 
 TEST_F(DrawListBuilderTest, AParticleEffectShowsABurstWhilePlaying) {

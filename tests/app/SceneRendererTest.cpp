@@ -2,9 +2,11 @@
 // pixels the 3D is drawn at.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <array>
+#include <cstdint>
 #include <numbers>
 
 #include "app/SceneRenderer.h"
@@ -69,6 +71,58 @@ TEST(RenderScaleTest, TheSceneKeepsWithinItsPixelBudget) {
     EXPECT_EQ(w, c.sceneWidth) << c.width << "x" << c.height;
     EXPECT_EQ(h, c.sceneHeight) << c.width << "x" << c.height;
   }
+}
+
+// The sun's map is drawn again only when its key changes: the key holds while nothing that
+// casts changes, and changes when a caster moves, comes or goes, or when the sun's view moves.
+// What lies outside the map's box is not drawn into it and does not change the key.
+TEST(SunCastersTest, TheMapIsDrawnAgainWhenWhatCastsIntoItChanges) {
+  const app::ViewCamera camera = app::ViewCamera::DefaultPark(9.0f / 16);
+  const engine::Matrix4 light = app::SceneRenderer::SunView(camera, 9.0f / 16);
+  const engine::Vector3 ground = camera.position + camera.forward() * 30.0f;
+  auto at = [](engine::Vector3 p) {
+    app::MeshInstance m{};
+    m.model = glm::translate(engine::Matrix4(1), p);
+    m.color = {1, 1, 1, 1};
+    return m;
+  };
+  app::DrawList list;
+  list.Pass(app::MeshPass::Lit, engine::PrimitiveType::Cube).push_back(at(ground));
+  list.Pass(app::MeshPass::Flag, engine::PrimitiveType::Quad)
+      .push_back(at(ground + engine::Vector3(2, 1, 0)));
+  list.Pass(app::MeshPass::Lit, engine::PrimitiveType::Sphere)
+      .push_back(at(ground + engine::Vector3(0, 0, 900)));
+  app::SceneRenderer::Casters casters;
+  const std::uint64_t key = app::SceneRenderer::SunCasters(list, light, casters);
+  EXPECT_EQ(casters[static_cast<std::size_t>(engine::PrimitiveType::Cube)].size(), 1u);
+  EXPECT_EQ(casters[static_cast<std::size_t>(engine::PrimitiveType::Quad)].size(), 1u);
+  EXPECT_TRUE(casters[static_cast<std::size_t>(engine::PrimitiveType::Sphere)].empty())
+      << "far outside the sun's box";
+  EXPECT_EQ(app::SceneRenderer::SunCasters(list, light, casters), key) << "nothing changed";
+
+  // What changes nothing in the map: the ground (it casts no shadow), a far caster moving.
+  app::DrawList same = list;
+  same.Pass(app::MeshPass::Ground, engine::PrimitiveType::Cube).push_back(at(ground));
+  same.Pass(app::MeshPass::Lit, engine::PrimitiveType::Sphere)[0].model[3].x += 5;
+  EXPECT_EQ(app::SceneRenderer::SunCasters(same, light, casters), key);
+
+  // What does: a caster moving a little, one more, one fewer, the sun's view following the
+  // camera.
+  app::DrawList moved = list;
+  moved.Pass(app::MeshPass::Lit, engine::PrimitiveType::Cube)[0].model[3].x += 0.01f;
+  EXPECT_NE(app::SceneRenderer::SunCasters(moved, light, casters), key);
+  app::DrawList more = list;
+  more.Pass(app::MeshPass::Lit, engine::PrimitiveType::Cylinder).push_back(at(ground));
+  EXPECT_NE(app::SceneRenderer::SunCasters(more, light, casters), key);
+  app::DrawList fewer = list;
+  fewer.Pass(app::MeshPass::Flag, engine::PrimitiveType::Quad).clear();
+  EXPECT_NE(app::SceneRenderer::SunCasters(fewer, light, casters), key);
+  app::ViewCamera panned = camera;
+  panned.position.x += 1;
+  panned.view = glm::translate(camera.view, engine::Vector3(-1, 0, 0));
+  EXPECT_NE(
+      app::SceneRenderer::SunCasters(list, app::SceneRenderer::SunView(panned, 9.0f / 16), casters),
+      key);
 }
 
 }  // namespace
