@@ -11,6 +11,7 @@ void DrawList::Clear() {
   labels.Clear();
   backdrop = false;
   hasSky = false;
+  groundBelow = -1;
   stats = {};
 }
 

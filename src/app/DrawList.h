@@ -64,6 +64,9 @@ struct DrawList {
   SpriteBuffer labels;
   // The renderer put its sea (and perhaps its island) round a scene without water of its own.
   bool backdrop = false;
+  // The picture's rows below this height (in clip space: -1 at the bottom, 1 at the top) show
+  // the ground everywhere (or what stands on it): the colour there needs no clearing. -1: none.
+  float groundBelow = -1;
   // The sky the scene declares (engine::Sky), if any.
   bool hasSky = false;
   engine::Color sky;

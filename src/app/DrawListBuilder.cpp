@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -976,6 +977,41 @@ bool DrawListBuilder::InShadowOf(const Box& receiver, const Box& caster) {
          caster.max.z + std::max(dz0, dz1) > receiver.min.z - kSpread;
 }
 
+float DrawListBuilder::CoversBelow(const Matrix4& viewProjection,
+                                   const std::array<Vector3, 4>& corners) {
+  // The rectangle in clip space, cut where it passes behind the near plane (z < -w).
+  std::vector<Vector4> in, poly;
+  for (const Vector3& c : corners) in.push_back(viewProjection * Vector4(c, 1));
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const Vector4& a = in[i];
+    const Vector4& b = in[(i + 1) % in.size()];
+    const float da = a.z + a.w, db = b.z + b.w;
+    if (da >= 0) poly.push_back(a);
+    if ((da >= 0) != (db >= 0)) poly.push_back(a + (b - a) * (da / (da - db)));
+  }
+  if (poly.size() < 3) return -1;
+  // On the screen it is convex: the rows it covers from side to side are those where both
+  // side edges of the screen run through it.
+  float lo = -1e9f, hi = 1e9f;
+  for (float x : {-1.0f, 1.0f}) {
+    float from = 1e9f, to = -1e9f;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const Vector4& a = poly[i];
+      const Vector4& b = poly[(i + 1) % poly.size()];
+      if (a.w <= 0 || b.w <= 0) return -1;
+      const engine::Vector2 p(a.x / a.w, a.y / a.w), q(b.x / b.w, b.y / b.w);
+      if ((p.x - x) * (q.x - x) > 0 || p.x == q.x) continue;
+      const float y = p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x);
+      from = std::min(from, y);
+      to = std::max(to, y);
+    }
+    lo = std::max(lo, from);
+    hi = std::min(hi, to);
+  }
+  if (lo > -1 || hi < -1) return -1;
+  return std::min(hi, 1.0f);
+}
+
 DrawListBuilder::Box DrawListBuilder::BoxOf(int shape, const Matrix4& m) {
   // The engine shape each of the renderer's other meshes has the box of.
   constexpr int kBoxOf[] = {1, 3, 2, 0, 0};
@@ -1057,6 +1093,28 @@ void DrawListBuilder::PieceGround() {
   std::vector<SlabRect> rects(ground.size());
   std::vector<bool> flat(ground.size());
   for (std::size_t i = 0; i < ground.size(); ++i) flat[i] = AsSlabRect(ground[i].model, rects[i]);
+  // How far up the picture the ground covers it from side to side (the largest slabs tell),
+  // so the renderer need not clear the colour there.
+  {
+    std::vector<std::pair<float, std::size_t>> largest;
+    for (std::size_t i = 0; i < ground.size(); ++i) {
+      if (flat[i]) largest.emplace_back(rects[i].halfX * rects[i].halfZ, i);
+    }
+    std::sort(largest.begin(), largest.end(), std::greater<>());
+    if (largest.size() > 3) largest.resize(3);
+    for (const auto& [area, i] : largest) {
+      const SlabRect& r = rects[i];
+      const engine::Vector2 x = r.axis * r.halfX,
+                            z = engine::Vector2(-r.axis.y, r.axis.x) * r.halfZ;
+      std::array<Vector3, 4> corners;
+      const engine::Vector2 round[4] = {-x - z, x - z, x + z, -x + z};
+      for (int k = 0; k < 4; ++k) {
+        const engine::Vector2 p = r.centre + round[k];
+        corners[static_cast<std::size_t>(k)] = Vector3(p.x, r.top, p.y);
+      }
+      out_->groundBelow = std::max(out_->groundBelow, CoversBelow(viewProjection_, corners));
+    }
+  }
   std::vector<MeshInstance> kept;
   kept.reserve(ground.size());
   std::vector<Span> cuts;

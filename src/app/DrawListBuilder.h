@@ -80,6 +80,11 @@ class DrawListBuilder {
   // The box round one of the renderer's meshes (an engine shape, a CoarseShape or a SlabPart)
   // drawn with `model`.
   static Box BoxOf(int shape, const engine::Matrix4& model);
+  // How far up the picture seen through `viewProjection` the rectangle `corners` (in order
+  // round it) covers every row from the bottom edge, side to side: a height in clip space (-1
+  // at the bottom, 1 at the top), or -1 when it does not cover the bottom row.
+  static float CoversBelow(const engine::Matrix4& viewProjection,
+                           const std::array<engine::Vector3, 4>& corners);
   // Whether the sun's shadow of what lies in `caster` may fall on what lies in `receiver`.
   static bool InShadowOf(const Box& receiver, const Box& caster);
   static constexpr int kMaxParticlesShown = 24;

@@ -521,9 +521,27 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   // landscape screen), which shows the haze. Clearing the colour costs less than drawing the
   // sky's haze over the whole screen behind the meshes would, so it stays. The window itself is
   // not cleared: the 3D is stretched over all of it.
+  // Where the ground covers the picture from side to side (the lower part, looking down on the
+  // park), it or what stands on it draws every pixel: only the rows above need the haze.
   glClearColor(haze_.x, haze_.y, haze_.z, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const int groundRows = list_.groundBelow <= -1
+                             ? 0
+                             : std::clamp(static_cast<int>(std::floor((list_.groundBelow + 1) / 2 *
+                                                                      static_cast<float>(sceneH))) -
+                                              2,
+                                          0, sceneH);
+  if (groundRows == 0) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (groundRows < sceneH) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, groundRows, sceneW, sceneH - groundRows);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
+  }
   EndPass("3D clear");
   // Where the UI's opaque faces will cover the picture, the nearest depth first, so the depth
   // test spares the software renderer shading the scene and the sky under them.

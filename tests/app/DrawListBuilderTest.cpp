@@ -436,6 +436,47 @@ TEST_F(DrawListBuilderTest, ASlabWithinAnothersBoxIsLeftOut) {
   EXPECT_GE(roads, 1u);
 }
 
+// The renderer leaves the colour uncleared in the rows the ground covers from side to side:
+// every point of those rows must lie on the ground, seen from the eye (a line of sight through
+// it meets the ground's rectangle), whether the ground passes behind the eye or ends in view.
+TEST_F(DrawListBuilderTest, TheRowsTheGroundCoversShowItFromSideToSide) {
+  struct Case {
+    const char* what;
+    float pitch;               // degrees down
+    float nearZ, farZ, halfX;  // the ground's rectangle at y 0
+    bool covers;               // the bottom row at least
+  };
+  const Case cases[] = {
+      {"looking down into it", 60, -100, 100, 100, true},
+      {"its far edge in view", 35, -100, 60, 100, true},
+      {"its near edge in view", 35, 20, 200, 100, false},
+      {"too narrow", 60, -100, 100, 3, false},
+      {"looking level, the horizon in view", 0, -100, 300, 300, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const app::ViewCamera cam = app::ViewCamera::Perspective(
+        {0, 20, 0}, engine::math::Euler(c.pitch, 0, 0), 60, 9.0f / 16, 0.3f, 1000);
+    const std::array<engine::Vector3, 4> corners{
+        engine::Vector3(-c.halfX, 0, c.nearZ), engine::Vector3(c.halfX, 0, c.nearZ),
+        engine::Vector3(c.halfX, 0, c.farZ), engine::Vector3(-c.halfX, 0, c.farZ)};
+    const float below = app::DrawListBuilder::CoversBelow(cam.viewProjection(), corners);
+    EXPECT_EQ(below > -1, c.covers) << below;
+    const engine::Matrix4 inv = glm::inverse(cam.viewProjection());
+    for (float y = -1; y < below; y += 0.02f) {
+      for (float x = -1; x <= 1; x += 0.05f) {
+        const engine::Vector4 far = inv * engine::Vector4(x, y, 1, 1);
+        const engine::Vector3 d = engine::Vector3(far) / far.w - cam.position;
+        ASSERT_LT(d.y, 0) << "a row above the horizon at " << y;
+        const engine::Vector3 hit = cam.position + d * (-cam.position.y / d.y);
+        ASSERT_TRUE(std::abs(hit.x) <= c.halfX + 1e-2f && hit.z >= c.nearZ - 1e-2f &&
+                    hit.z <= c.farZ + 1e-2f)
+            << "off the ground at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 // The sunlit pass skips the lookup in the sun's map, so no shadow may fall on what goes there:
 // wherever a line towards the sun from a point on the ground meets a caster, a receiver round
 // that point counts as shaded; far from the shadow it does not.
