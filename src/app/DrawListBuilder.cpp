@@ -1055,7 +1055,7 @@ void DrawListBuilder::PieceGround() {
   constexpr float kMinCutArea = 1;            // square metres
   constexpr float kEdge = 0.05f;              // the margin kept at least, in metres
   constexpr float kOverlap = 0.02f;           // cells reach this far into their neighbours
-  constexpr float kLip = 0.005f;              // and this far over the slab's sides
+  constexpr float kLip = 0.001f;              // and this far over the slab's sides
   constexpr float kLevel = 1e-3f;             // tops this close are level
   constexpr float kTile = 6;                  // metres
   auto& ground = out_->Pass(MeshPass::Ground, engine::PrimitiveType::Cube);
