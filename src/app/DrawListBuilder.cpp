@@ -1057,7 +1057,7 @@ void DrawListBuilder::PieceGround() {
   constexpr float kOverlap = 0.02f;           // cells reach this far into their neighbours
   constexpr float kLip = 0.001f;              // and this far over the slab's sides
   constexpr float kLevel = 1e-3f;             // tops this close are level
-  constexpr float kTile = 6;                  // metres
+  constexpr float kTile = 3;                  // metres
   auto& ground = out_->Pass(MeshPass::Ground, engine::PrimitiveType::Cube);
   auto& sides = out_->Pass(MeshPass::Ground, static_cast<int>(SlabPart::Sides));
   auto& tops = out_->Pass(MeshPass::Ground, static_cast<int>(SlabPart::Top));

@@ -418,7 +418,7 @@ TEST_F(DrawListBuilderTest, ASlabWithinAnothersBoxIsLeftOut) {
   for (int i = 0; i < 2; ++i) {
     Mesh("Tile", {-30, -1, 30}, PrimitiveType::Cube, {0.5f, 0.2f, 0.1f, 1})
         .transform()
-        .SetLocalScale({4, 0.1f, 4});
+        .SetLocalScale({2.4f, 0.05f, 2.4f});  // small enough to be drawn whole
   }
   Build();
   std::size_t marks = 0, tiles = 0, roads = 0;
