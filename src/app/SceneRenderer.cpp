@@ -519,10 +519,10 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height, const Sp
   // The haze is the sky's colour at and below the horizon: the sky pass only draws above it.
   // Below it the ground covers the view but for what lies past the ground's edge (a corner of a
   // landscape screen), which shows the haze. Clearing the colour costs less than drawing the
-  // sky's haze over the whole screen behind the meshes would, so it stays. The window itself is
-  // not cleared: the 3D is stretched over all of it.
-  // Where the ground covers the picture from side to side (the lower part, looking down on the
-  // park), it or what stands on it draws every pixel: only the rows above need the haze.
+  // sky's haze over the whole screen behind the meshes would, so it stays, but only above the
+  // rows the ground covers from side to side (the lower part, looking down on the park): there
+  // it or what stands on it draws every pixel. The window itself is not cleared: the 3D is
+  // stretched over all of it.
   glClearColor(haze_.x, haze_.y, haze_.z, 1);
   glDepthMask(GL_TRUE);
   const int groundRows = list_.groundBelow <= -1
