@@ -960,21 +960,27 @@ const Vector3 kTowardsSun = glm::normalize(Vector3(-0.35f, 0.85f, -0.45f));
 
 }  // namespace
 
-bool DrawListBuilder::InShadowOf(const Box& receiver, const Box& caster) {
-  // The shadow is the caster's box swept away from the sun, down to the receiver's heights. It
+bool DrawListBuilder::ShadowAt(const Box& caster, float low, float high, Box& shadow) {
+  // The shadow is the caster's box swept away from the sun, down to the heights low .. high. It
   // falls a little wider than that: the sun's map is filtered over a texel (up to some 14 cm)
   // and looked up a little off the surface.
   constexpr float kSpread = 0.5f;
-  if (caster.max.y < receiver.min.y) return false;
-  // How far along the sweep the receiver's heights are reached.
-  const float t0 = std::max(0.0f, (caster.min.y - receiver.max.y) / kTowardsSun.y);
-  const float t1 = (caster.max.y - receiver.min.y) / kTowardsSun.y;
+  if (caster.max.y < low) return false;
+  // How far along the sweep those heights are reached.
+  const float t0 = std::max(0.0f, (caster.min.y - high) / kTowardsSun.y);
+  const float t1 = (caster.max.y - low) / kTowardsSun.y;
   const float dx0 = -kTowardsSun.x * t0, dx1 = -kTowardsSun.x * t1;
   const float dz0 = -kTowardsSun.z * t0, dz1 = -kTowardsSun.z * t1;
-  return caster.min.x + std::min(dx0, dx1) < receiver.max.x + kSpread &&
-         caster.max.x + std::max(dx0, dx1) > receiver.min.x - kSpread &&
-         caster.min.z + std::min(dz0, dz1) < receiver.max.z + kSpread &&
-         caster.max.z + std::max(dz0, dz1) > receiver.min.z - kSpread;
+  shadow.min = {caster.min.x + std::min(dx0, dx1) - kSpread, low,
+                caster.min.z + std::min(dz0, dz1) - kSpread};
+  shadow.max = {caster.max.x + std::max(dx0, dx1) + kSpread, high,
+                caster.max.z + std::max(dz0, dz1) + kSpread};
+  return true;
+}
+
+bool DrawListBuilder::InShadowOf(const Box& receiver, const Box& caster) {
+  Box shadow;
+  return ShadowAt(caster, receiver.min.y, receiver.max.y, shadow) && Overlap(shadow, receiver);
 }
 
 float DrawListBuilder::CoversBelow(const Matrix4& viewProjection,
@@ -1203,6 +1209,13 @@ void DrawListBuilder::PieceGround() {
     // The box's own z axis may point either way round from its x axis.
     const float zSign = glm::dot(Vector3(inst.model[2]), worldZ) < 0 ? -1.0f : 1.0f;
     const float thick = A.top - A.bottom;
+    // The shadows on this slab's top, as far as they reach onto it.
+    const Box whole = BoxOf(static_cast<int>(engine::PrimitiveType::Cube), inst.model);
+    shadows_.clear();
+    for (const Box& c : casters_) {
+      Box shadow;
+      if (ShadowAt(c, A.top, A.top, shadow) && Overlap(shadow, whole)) shadows_.push_back(shadow);
+    }
     std::size_t cells = 0;
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
       for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
@@ -1230,7 +1243,9 @@ void DrawListBuilder::PieceGround() {
         cell.model[3] = Vector4(at.x, inst.model[3].y, at.y, 1);
         Box top = BoxOf(static_cast<int>(SlabPart::Top), cell.model);
         top.min.y = top.max.y = A.top;
-        (shaded(top) ? tops : sunlitTops).push_back(cell);
+        const bool dark = std::any_of(shadows_.begin(), shadows_.end(),
+                                      [&](const Box& shadow) { return Overlap(shadow, top); });
+        (dark ? tops : sunlitTops).push_back(cell);
         ++cells;
       }
     }

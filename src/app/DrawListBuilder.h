@@ -87,6 +87,13 @@ class DrawListBuilder {
                            const std::array<engine::Vector3, 4>& corners);
   // Whether the sun's shadow of what lies in `caster` may fall on what lies in `receiver`.
   static bool InShadowOf(const Box& receiver, const Box& caster);
+  // Where on the ground (along x and z) the sun's shadow of what lies in `caster` may fall
+  // between the heights low and high, into `shadow`; false when it falls on none of them.
+  static bool ShadowAt(const Box& caster, float low, float high, Box& shadow);
+  // Whether two boxes overlap along x and z.
+  static bool Overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.z < b.max.z && a.max.z > b.min.z;
+  }
   static constexpr int kMaxParticlesShown = 24;
 
  private:
@@ -123,6 +130,7 @@ class DrawListBuilder {
   std::size_t sceneMeshes_ = 0;
   float lowest_ = 0;
   std::vector<Box> casters_;  // what casts a shadow
+  std::vector<Box> shadows_;  // the shadows on the slab being cut
   // The pose of the animator above the object being visited (None outside any).
   engine::AnimationPose pose_ = engine::AnimationPose::None;
   float poseSeconds_ = 0, poseNormalized_ = 0;
