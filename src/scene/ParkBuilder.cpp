@@ -269,20 +269,6 @@ engine::PathTween& WalkPath(GameObject& root, std::vector<Vector3> waypoints) {
   return *path;
 }
 
-// A little person: the animated model (first child of `holder`) with the body as its first
-// child, standing on the holder's origin.
-engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
-  GameObject& model = Empty(s, "Model", holder);
-  auto* animator = model.AddComponent<engine::Animator>();
-  AddVisitorStates(*animator);
-  GameObject& body =
-      Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
-  body.GetComponent<engine::MeshRenderer>()->look = engine::MeshLook::Person;
-  Shape(s, "Head", body, PrimitiveType::Sphere, {0, 1.15f, 0}, {0.75f, 0.5f, 0.75f},
-        Color::FromBytes(255, 214, 170));
-  return *animator;
-}
-
 void AddBodyCollider(GameObject& g) {
   g.AddComponent<engine::BoxCollider>(Vector3(0.5f, 1.6f, 0.5f), Vector3(0, 0.8f, 0));
   g.AddComponent<engine::Rigidbody>()->isKinematic = true;
@@ -776,6 +762,20 @@ void BuildGroundAndCamera(Scene& s, GameObject& park) {
 }
 
 }  // namespace
+
+// A little person: the animated model (first child of `holder`) with the body as its first
+// child and the head on the body, standing on the holder's origin.
+engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
+  GameObject& model = Empty(s, "Model", holder);
+  auto* animator = model.AddComponent<engine::Animator>();
+  AddVisitorStates(*animator);
+  GameObject& body =
+      Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
+  body.GetComponent<engine::MeshRenderer>()->look = engine::MeshLook::Person;
+  Shape(s, "Head", body, PrimitiveType::Sphere, {0, 1.15f, 0}, {0.75f, 0.5f, 0.75f},
+        Color::FromBytes(255, 214, 170));
+  return *animator;
+}
 
 BuiltPark BuildPark(Scene& s, engine::TemplateLibrary& templates, const ParkOptions& options) {
   BuiltPark out;
