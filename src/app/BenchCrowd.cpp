@@ -10,6 +10,7 @@
 #include "engine/present/MeshRenderer.h"
 #include "engine/present/ParticleSystem.h"
 #include "engine/present/TextMesh.h"
+#include "scene/ParkBuilder.h"
 
 namespace app {
 namespace {
@@ -54,19 +55,12 @@ int BenchCrowd::Build(engine::Scene& s, int figures, const Vector3& centre) {
     engine::GameObject& visitor = s.CreateObject("Visitor" + std::to_string(i), &root.transform());
     visitor.transform().SetLocalPosition({x, ground, z});
     visitor.transform().SetLocalEulerAngles({0, static_cast<float>(i * 47 % 360), 0});
-    engine::GameObject& model = s.CreateObject("Model", &visitor.transform());
-    auto* animator = model.AddComponent<engine::Animator>();
-    animator->AddState({"walk", 0.8f, true, "", {}, engine::AnimationPose::Walk});
-    animator->AddState({"idle", 1.5f, true, "", {}, engine::AnimationPose::Idle});
-    animator->Play(i % 4 == 0 ? "idle" : "walk");
-    const Color shirt = shirts[i % 5];
-    // The park's own figures: a person drawn in the body's box (body, arms, legs and on some a
-    // hat, up to nine parts) and a head.
-    meshes += AddPart(s, model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
-    model.transform().children().back()->gameObject().GetComponent<engine::MeshRenderer>()->look =
-        engine::MeshLook::Person;
-    meshes += AddPart(s, model, PrimitiveType::Sphere, {0, 1.72f, 0}, {0.41f, 0.4f, 0.41f},
-                      Color::FromBytes(247, 206, 170));
+    // The park's own figure, built as the park builds it: the body in the figure look (a
+    // person drawn in the body's box: body, arms, legs and on some a hat) with the head on the
+    // body, which the renderer draws with the figure's small parts, outside the shadow map.
+    engine::Animator& animator = scene::Person(s, visitor, shirts[i % 5]);
+    animator.Play(i % 4 == 0 ? "idle" : "walk");
+    meshes += 2;
     if (i % 20 == 0) {
       engine::GameObject& ride = s.CreateObject("Ride", &root.transform());
       ride.transform().SetLocalPosition({x, ground, z + 6});

@@ -820,6 +820,60 @@ void BuildStand(Scene& s, GameObject& city, VenueUpLvManager& venues, CitysObjTo
 
 // ---------------------------------------------------------------- the static set
 
+// What keeps the still street from looking deserted: people standing about on the promenade,
+// a litter bin, a bit of litter in the gutter and, on every other block, a car parked
+// at the near kerb. Looks only: no box, no tag, nothing the rules or a tap can meet, and placed
+// by the block's number, so every start shows the same street.
+void BuildStillStreetLife(Scene& s, GameObject& block, const Palette& p, const BlockDesign& d,
+                          int b) {
+  // Two people a little apart, in the houses' colours (as the passers-by wear them).
+  const float people[3][2] = {{-4.6f, 3.1f}, {-1.5f, 4.8f}, {-5.6f, 0.9f}};
+  for (int i = 0; i < 2; ++i) {
+    const float along = people[b % 3][i];
+    const float height = 0.92f + 0.08f * static_cast<float>((b + i) % 3);
+    Figure(s, "Stander" + std::to_string(i), block, At(along, 0.1f, 1.75f + 0.3f * i),
+           p.facades[(b + 2 * i + 1) % 4], height);
+  }
+  // A litter bin on the promenade against the houses, across from the second lamp.
+  GameObject& bin = Empty(s, "Bin", block, At(d.lampS[1] - 0.5f, 0.1f, 2.2f));
+  Shape(s, "Can", bin, PrimitiveType::Cylinder, {0, 0.3f, 0}, {0.36f, 0.3f, 0.36f},
+        Color::FromBytes(50, 120, 80));
+  Shape(s, "Lid", bin, PrimitiveType::Cylinder, {0, 0.62f, 0}, {0.4f, 0.03f, 0.4f},
+        Color::FromBytes(35, 85, 55));
+  // A little litter in the far gutter, the smallest kinds, lying as the street's own does.
+  for (int i = 0; i < 2; ++i) {
+    const GarbageLook& look = LookOf((b + 2 * i) % 4);
+    const bool tall = look.shape == PrimitiveType::Cylinder || look.shape == PrimitiveType::Capsule;
+    const Vector3 scale{look.size.x, tall ? look.size.y / 2 : look.size.y, look.size.z};
+    GameObject& g =
+        WithLook(Shape(s, std::string("Litter") + std::to_string(i), block, look.shape,
+                       At(-5.0f + 6.5f * i + 0.7f * (b % 3), look.size.y / 2, 1.05f - 0.2f * i),
+                       scale, look.color),
+                 FigureOf((b + 2 * i) % 4));
+    if (look.tilt != 0) g.transform().SetLocalEulerAngles({0, 0, look.tilt});
+  }
+  if (b % 2 == 0) return;
+  // The parked car, nose to the east, by the near kerb.
+  static const Color bodies[] = {Color::FromBytes(80, 140, 230), Color::FromBytes(235, 235, 240),
+                                 Color::FromBytes(230, 80, 70)};
+  GameObject& car = Empty(s, "ParkedCar", block, At(1.2f - 2.0f * (b % 3), 0, -0.72f));
+  const Vector3 body{2.1f, 0.5f, 1.0f};
+  const float wheel = 0.24f;
+  Shape(s, "Body", car, PrimitiveType::Cube, {0, wheel + body.y / 2, 0}, body, bodies[(b / 2) % 3]);
+  Shape(s, "Cabin", car, PrimitiveType::Cube, {-0.15f, wheel + body.y + 0.2f, 0},
+        {1.1f, 0.4f, 0.9f}, Color::FromBytes(245, 245, 248));
+  Shape(s, "Glass", car, PrimitiveType::Cube, {0.41f, wheel + body.y + 0.22f, 0},
+        {0.04f, 0.26f, 0.78f}, Color::FromBytes(90, 160, 220));
+  for (int a = 0; a < 2; ++a) {
+    GameObject& axle =
+        Shape(s, a == 0 ? "FrontWheels" : "RearWheels", car, PrimitiveType::Cylinder,
+              {(a == 0 ? 1 : -1) * 0.65f, wheel, 0}, {wheel * 2, body.z / 2 + 0.04f, wheel * 2},
+              Color::FromBytes(40, 40, 44));
+    WithLook(axle, engine::MeshLook::Wheels);
+    axle.transform().SetLocalEulerAngles({90, 0, 0});
+  }
+}
+
 void BuildSet(Scene& s, GameObject& city, const Palette& p, Color hill) {
   GameObject& set = Empty(s, "Set", city);
   const float length = kStreetEast - kStreetWest;
@@ -861,6 +915,7 @@ void BuildSet(Scene& s, GameObject& city, const Palette& p, Color hill) {
     const float x = kStillStart + kBlockLength * (static_cast<float>(b) + 0.5f);
     GameObject& block = Empty(s, "StillBlock" + std::to_string(b), still, Local(x, 0, 0));
     BuildStreetLook(s, block, p, DesignOf(b % kBlockDesigns), false);
+    BuildStillStreetLife(s, block, p, DesignOf(b % kBlockDesigns), b);
   }
 }
 

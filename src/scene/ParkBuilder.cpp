@@ -269,20 +269,6 @@ engine::PathTween& WalkPath(GameObject& root, std::vector<Vector3> waypoints) {
   return *path;
 }
 
-// A little person: the animated model (first child of `holder`) with the body as its first
-// child, standing on the holder's origin.
-engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
-  GameObject& model = Empty(s, "Model", holder);
-  auto* animator = model.AddComponent<engine::Animator>();
-  AddVisitorStates(*animator);
-  GameObject& body =
-      Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
-  body.GetComponent<engine::MeshRenderer>()->look = engine::MeshLook::Person;
-  Shape(s, "Head", body, PrimitiveType::Sphere, {0, 1.15f, 0}, {0.75f, 0.5f, 0.75f},
-        Color::FromBytes(255, 214, 170));
-  return *animator;
-}
-
 void AddBodyCollider(GameObject& g) {
   g.AddComponent<engine::BoxCollider>(Vector3(0.5f, 1.6f, 0.5f), Vector3(0, 0.8f, 0));
   g.AddComponent<engine::Rigidbody>()->isKinematic = true;
@@ -613,7 +599,7 @@ constexpr float kTramDwellSeconds = 52.5f;
 class TramDwell : public engine::Component {
  public:
   engine::Ref<engine::PathTween> loop;
-  int stopWaypoint = 1;
+  int stopWaypoint = 0;
 
   void Start() override {
     if (engine::PathTween* path = loop.get()) {
@@ -641,26 +627,48 @@ class TramDwell : public engine::Component {
 // from 2.7 m behind the backs of the street's houses (its stop side, which the tall houses
 // would hide at any less) to the gap between the first two stages' lots.
 const Vector3 kTramLoop{-56, kGroundY, 82.0f};
+// The stop stands in the middle of the loop's straight side, five points in a row along x: a
+// curve through points in a row is straight, so the tram pulls up and waits square to the
+// platform instead of halfway into a bend.
+const Vector3 kTramStop{0, 0, -3};
+// The tram sets off from the loop's north side, 12.7 m before its stop, and laps its 29.3 m at
+// this pace: its first stop comes 3.2 s in and a lap takes 7.5 s besides the wait, the timing
+// that the tram's share of the income is reckoned with.
+const Vector3 kTramStart{-1.7f, 0, 2.15f};
+constexpr float kTramSpeed = 3.91f;
 
 void BuildTram(Scene& s, GameObject& park) {
   GameObject& plaza = Empty(s, "TramLoop", park, kTramLoop);
-  GameObject& tram = Empty(s, "Tram", plaza);
+  GameObject& tram = Empty(s, "Tram", plaza, kTramStart);
   tram.tag = "Car";
   WithLook(Shape(s, "Car", tram, PrimitiveType::Cube, {0, 0.7f, 0}, {1.4f, 1.2f, 2.6f},
                  Color::FromBytes(255, 200, 40)),
            engine::MeshLook::TramCar);
   tram.AddComponent<engine::BoxCollider>(Vector3(1.4f, 1.2f, 2.6f), Vector3(0, 0.7f, 0));
   tram.AddComponent<engine::Rigidbody>()->isKinematic = true;
-  auto& loop = WalkPath(tram, {{-6, 0, 0}, {0, 0, -3}, {6, 0, 0}, {0, 0, 3}});
+  // Waypoint 3 is the stop.
+  auto& loop = WalkPath(tram, {{-6, 0, 0},
+                               {-4, 0, -3},
+                               {-2, 0, -3},
+                               kTramStop,
+                               {2, 0, -3},
+                               {4, 0, -3},
+                               {6, 0, 0},
+                               {0, 0, 3}});
   loop.options.closed = true;
   loop.options.orientToPath = true;
-  loop.speed = 4;
+  loop.speed = kTramSpeed;
   loop.loops = -1;
-  tram.AddComponent<TramDwell>()->loop = engine::Ref<engine::PathTween>(&loop);
-  GameObject& stop = Empty(s, "TramStop", plaza, {0, 0, -3});
+  auto* dwell = tram.AddComponent<TramDwell>();
+  dwell->loop = engine::Ref<engine::PathTween>(&loop);
+  dwell->stopWaypoint = 3;
+  GameObject& stop = Empty(s, "TramStop", plaza, kTramStop);
   stop.AddComponent<engine::BoxCollider>(Vector3(0.6f, 2, 0.6f), Vector3(0, 1, 0));
   stop.AddComponent<EndPoint>();
-  // The stop's sign stands inside the loop, beside the track, where the houses do not hide it.
+  // The platform along the track on the loop's inside, and the stop's sign on it, where the
+  // houses do not hide it.
+  Shape(s, "Platform", stop, PrimitiveType::Cube, {0, 0.1f, 1.3f}, {3.6f, 0.2f, 0.9f},
+        Color::FromBytes(205, 205, 200));
   Shape(s, "Sign", stop, PrimitiveType::Cylinder, {0, 1, 1.5f}, {0.2f, 1, 0.2f},
         Color::FromBytes(60, 60, 60));
 }
@@ -712,7 +720,9 @@ void BuildTouchEffect(Scene& s, GameObject& park, GameObject& cam, engine::Camer
 }
 
 // A marked route along the front of the first stages: a smooth line through four points and a
-// marker that runs along it once.
+// marker that runs along it once. It crosses the open lawn just in front of the rides'
+// entrances, across the visitors' walks, where nothing hides it: nearer the street it would
+// run behind the houses, and only bits of it would show between them.
 void BuildMarkerPath(Scene& s, GameObject& park) {
   GameObject& route = Empty(s, "MarkerPath", park);
   auto* line = route.AddComponent<engine::LineRenderer>();
@@ -721,7 +731,9 @@ void BuildMarkerPath(Scene& s, GameObject& park) {
   line->endColor = Color::FromBytes(255, 220, 60);
   auto* curve = route.AddComponent<DrawBesizerLine>();
   const float y = kGroundY + 0.06f;
-  const Vector3 points[] = {{-74, y, 78.6f}, {-62, y, 77.6f}, {-50, y, 78.6f}, {-38, y, 77.6f}};
+  const float z = kStageZ + kEntrance.z - 1.6f;
+  const Vector3 points[] = {
+      {-74, y, z + 0.3f}, {-62, y, z - 0.3f}, {-50, y, z + 0.3f}, {-38, y, z - 0.3f}};
   for (int i = 0; i < 4; ++i) {
     curve->basePoint.push_back(&Empty(s, "Point" + std::to_string(i), route, points[i]));
   }
@@ -750,6 +762,20 @@ void BuildGroundAndCamera(Scene& s, GameObject& park) {
 }
 
 }  // namespace
+
+// A little person: the animated model (first child of `holder`) with the body as its first
+// child and the head on the body, standing on the holder's origin.
+engine::Animator& Person(Scene& s, GameObject& holder, Color shirt) {
+  GameObject& model = Empty(s, "Model", holder);
+  auto* animator = model.AddComponent<engine::Animator>();
+  AddVisitorStates(*animator);
+  GameObject& body =
+      Shape(s, "Body", model, PrimitiveType::Capsule, {0, 0.8f, 0}, {0.55f, 0.8f, 0.55f}, shirt);
+  body.GetComponent<engine::MeshRenderer>()->look = engine::MeshLook::Person;
+  Shape(s, "Head", body, PrimitiveType::Sphere, {0, 1.15f, 0}, {0.75f, 0.5f, 0.75f},
+        Color::FromBytes(255, 214, 170));
+  return *animator;
+}
 
 BuiltPark BuildPark(Scene& s, engine::TemplateLibrary& templates, const ParkOptions& options) {
   BuiltPark out;

@@ -9,9 +9,11 @@
 
 #include <array>
 
+#include "engine/core/Math.h"
 #include "game/waterpark/LVState.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Scene;
 class TemplateLibrary;
@@ -66,6 +68,12 @@ struct BuiltPark {
   engine::GameObject* queueRoot = nullptr;  // the side queues' parent
   std::array<BuiltStage, 6> stages{};
 };
+
+// A little person as the park's visitors are: the animated "Model" under `holder` (with the
+// visitors' walk, idle, jump and drop states), its "Body" in the figure look and the "Head" on
+// the body, which the renderer draws with the figure's small parts. Standing on the holder's
+// origin.
+engine::Animator& Person(engine::Scene& s, engine::GameObject& holder, engine::Color shirt);
 
 // Builds the park under a new root object "WaterPark".
 BuiltPark BuildPark(engine::Scene& s, engine::TemplateLibrary& templates,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/BenchCrowd.h"
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
 #include "app/FontAtlas.h"
@@ -250,6 +251,30 @@ TEST_F(DrawListBuilderTest, AFiguresHeadIsADetailThatCastsNoShadow) {
   EXPECT_EQ(Count(app::MeshPass::Detail, PrimitiveType::Sphere), 1u) << "the head";
   EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Sphere), 1u) << "the ball beside it";
   EXPECT_EQ(Count(app::MeshPass::Lit, PrimitiveType::Capsule), 1u) << "the body casts";
+}
+
+// The frame bench's stand-in crowd is drawn as the park's visitors are: every head with the
+// figure's small parts, none among what casts into the sun's map.
+TEST_F(DrawListBuilderTest, TheBenchCrowdsHeadsAreDetailsAsTheParksVisitorsAre) {
+  constexpr int kFigures = 40;
+  app::BenchCrowd::Build(*scene, kFigures, {0, -10, 60});
+  Build();
+  // The heads, by their skin: round parts of the head's colour, wherever they are drawn.
+  const engine::Color skin = engine::Color::FromBytes(255, 214, 170);
+  auto heads = [&](app::MeshPass pass) {
+    std::size_t n = 0;
+    for (int shape :
+         {static_cast<int>(PrimitiveType::Sphere), static_cast<int>(app::CoarseShape::Sphere)}) {
+      for (const app::MeshInstance& inst : list.Pass(pass, shape)) {
+        if (std::abs(inst.color.r - skin.r) < 1e-3f && std::abs(inst.color.b - skin.b) < 1e-3f) {
+          ++n;
+        }
+      }
+    }
+    return n;
+  };
+  EXPECT_EQ(heads(app::MeshPass::Detail), std::size_t{kFigures});
+  EXPECT_EQ(heads(app::MeshPass::Lit), 0u);
 }
 
 // A round part a few pixels across is drawn with the coarse mesh, the same part near the eye

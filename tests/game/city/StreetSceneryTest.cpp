@@ -1,6 +1,6 @@
 // The shipped scene's street scenery: the still street beyond the tunnels reaches as far as the
 // park camera pans and takes no part in the street's rules, and the park tram's loop keeps clear
-// of every house while it still runs over its stop.
+// of every house while it still runs over its stop, where it waits square to the platform.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,17 +83,23 @@ TEST_F(StreetSceneryTest, TheStillStreetReachesTheCamerasEastBoundAndTakesNoPart
   EXPECT_GE(eastmost, static_cast<float>(camera->CameraMoveRightXMin) + 24);
 }
 
-TEST_F(StreetSceneryTest, TheTramKeepsAMetreFromEveryHouseAndRunsOverItsStop) {
+TEST_F(StreetSceneryTest, TheTramKeepsAMetreFromEveryHouseAndWaitsSquareAtItsStop) {
   Advance(0.5f);
   GameObject* car = session->scene().Find("WaterPark/TramLoop/Tram/Car");
   GameObject* stop = session->scene().Find("WaterPark/TramLoop/TramStop");
+  GameObject* platform = session->scene().Find("WaterPark/TramLoop/TramStop/Platform");
   ASSERT_NE(car, nullptr);
   ASSERT_NE(stop, nullptr);
+  ASSERT_NE(platform, nullptr);
   const Vector3 stopAt = stop->transform().position();
+  const Vector3 across = glm::normalize(platform->transform().forward());
   float nearestGap = std::numeric_limits<float>::max();
   float nearestToStop = std::numeric_limits<float>::max();
+  float worstSkewAtStop = 0;  // the sine of the tram's angle to the platform while it waits
+  int framesWaiting = 0;
   // The tram waits at its stop and then laps in under 8 s, about once a minute; the blocks
   // move on meanwhile, bringing other houses by.
+  Vector3 last = car->transform().parent()->position();
   for (int frame = 0; frame < 64 * 60; ++frame) {
     session->Tick(kDt);
     const Footprint tram = FootprintOf(*car);
@@ -101,10 +107,19 @@ TEST_F(StreetSceneryTest, TheTramKeepsAMetreFromEveryHouseAndRunsOverItsStop) {
       nearestGap = std::min(nearestGap, tram.GapTo(FootprintOf(*part)));
     }
     const Vector3 at = car->transform().parent()->position();
-    nearestToStop = std::min(nearestToStop, std::hypot(at.x - stopAt.x, at.z - stopAt.z));
+    const float toStop = std::hypot(at.x - stopAt.x, at.z - stopAt.z);
+    nearestToStop = std::min(nearestToStop, toStop);
+    if (toStop < 0.3f && at == last) {
+      ++framesWaiting;
+      const Vector3 heading = glm::normalize(car->transform().forward());
+      worstSkewAtStop = std::max(worstSkewAtStop, std::abs(glm::dot(heading, across)));
+    }
+    last = at;
   }
   EXPECT_GE(nearestGap, 1.0f);
   EXPECT_LT(nearestToStop, 0.1f);
+  EXPECT_GT(framesWaiting, 0) << "the tram never waited at its stop";
+  EXPECT_LT(worstSkewAtStop, 0.01f) << "the tram waits at an angle to its platform";
 }
 
 }  // namespace
