@@ -534,9 +534,10 @@ void BuildStreetLook(Scene& s, GameObject& root, const Palette& p, const BlockDe
   }
   Shape(s, "Kerb", root, PrimitiveType::Cube, At(0, 0.08f, kRoadNear + kKerb / 2),
         {kBlockLength, 0.16f, kKerb}, kKerbColor);
+  // The marks stand a few millimetres proud of the road's top, so they show over it.
   for (int m = 0; m < 2; ++m) {
     Shape(s, "LaneMark" + std::to_string(m), root, PrimitiveType::Cube,
-          At(-kHalfBlock + kBlockLength * (m + 0.25f) / 2, 0.02f, kRoadNear + 0.45f),
+          At(-kHalfBlock + kBlockLength * (m + 0.25f) / 2, 0.025f, kRoadNear + 0.45f),
           {3.0f, 0.02f, 0.14f}, kLaneMark);
   }
   for (int l = 0; l < 2; ++l) {
