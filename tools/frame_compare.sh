@@ -9,7 +9,7 @@
 #
 # Loads: "crowd" is the bench's stand-in park of 250 figures (`framebench --crowd 250`; a build
 # older than --crowd draws it by default), "whole" the whole game
-# (`--scenario bench/scenarios/whole_game.scn`). Each run is a fresh process under its own
+# (`--scenario bench/scenarios/whole_game.scn`; a build older than --scenario sits it out). Each run is a fresh process under its own
 # virtual X display, pinned to --cores (default 9-11) with Mesa's software renderer held to
 # --threads (default 2). Prints one line per build, load and size:
 # "NAME LOAD SIZE median_ms min_ms max_ms".
@@ -54,6 +54,9 @@ for ((r = 1; r <= rounds; ++r)); do
         name=${b%%=*} program=${b#*=}
         args=(framebench --size "$size" --frames "$frames")
         if [[ $load == whole ]]; then
+          # A build older than --scenario has no whole game to draw: it sits that load out.
+          # (Its help is the program's one usage text, with no line of framebench's own options.)
+          "$program" framebench --help 2>&1 | grep -qE -- '--scenario FILE +A scenario' || continue
           args+=(--scenario "$root/bench/scenarios/whole_game.scn")
         elif "$program" framebench --help 2>&1 | grep -q -- --crowd; then
           args+=(--crowd 250)
@@ -76,7 +79,8 @@ for load in $loads; do
       awk -v n="$name" -v l="$load" -v s="$size" '$1 == n && $2 == l && $3 == s { print $4 }' \
         "$results" | sort -g | awk -v n="$name" -v l="$load" -v s="$size" '
           { v[NR] = $1 }
-          END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+          END { if (NR == 0) exit;
+                m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
                 printf "%s %s %s %.2f %.2f %.2f\n", n, l, s, m, v[1], v[NR] }'
     done
   done
