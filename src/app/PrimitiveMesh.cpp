@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace app {
 namespace {
@@ -200,6 +201,14 @@ void BuildTorus(PrimitiveMesh& m) {
 }
 
 // One shape; `coarse` takes fewer facets round the round ones.
+// The mesh with the radius of the sphere round the origin that holds all its vertices.
+PrimitiveMesh WithBoundingRadius(PrimitiveMesh m) {
+  for (const MeshVertex& v : m.vertices) {
+    m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
+  }
+  return m;
+}
+
 PrimitiveMesh Make(engine::PrimitiveType type, bool coarse) {
   const int sphereSegments = coarse ? kCoarseSphereSegments : kSphereSegments;
   const int cylinderSegments = coarse ? kCoarseCylinderSegments : kCylinderSegments;
@@ -230,10 +239,7 @@ PrimitiveMesh Make(engine::PrimitiveType type, bool coarse) {
       BuildTorus(m);
       break;
   }
-  for (const MeshVertex& v : m.vertices) {
-    m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
-  }
-  return m;
+  return WithBoundingRadius(std::move(m));
 }
 
 }  // namespace
@@ -259,10 +265,7 @@ PrimitiveMesh PrimitiveMesh::Build(int shape) {
   if (shape >= static_cast<int>(SlabPart::Sides)) {
     PrimitiveMesh m;
     BuildCube(m, shape == static_cast<int>(SlabPart::Top) ? CubeFaces::Top : CubeFaces::Sides);
-    for (const MeshVertex& v : m.vertices) {
-      m.boundingRadius = std::max(m.boundingRadius, glm::length(v.position));
-    }
-    return m;
+    return WithBoundingRadius(std::move(m));
   }
   // The engine shape each coarse one stands for, in CoarseShape's order.
   constexpr engine::PrimitiveType kCoarseOf[] = {engine::PrimitiveType::Sphere,

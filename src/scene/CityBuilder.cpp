@@ -660,6 +660,19 @@ const VehicleKind& KindOf(int level) {
   return kinds[(level - 1) / 4];
 }
 
+// Two axles under a vehicle `width` across, `along` ahead of and behind its middle, each a long
+// cylinder across it: its wheels seen from the side.
+void Axles(Scene& s, GameObject& vehicle, float along, float wheel, float width) {
+  for (int a = 0; a < 2; ++a) {
+    GameObject& axle =
+        Shape(s, a == 0 ? "FrontWheels" : "RearWheels", vehicle, PrimitiveType::Cylinder,
+              {(a == 0 ? 1 : -1) * along, wheel, 0}, {wheel * 2, width / 2 + 0.04f, wheel * 2},
+              Color::FromBytes(40, 40, 44));
+    WithLook(axle, engine::MeshLook::Wheels);
+    axle.transform().SetLocalEulerAngles({90, 0, 0});
+  }
+}
+
 engine::Animator& BuildVehicle(Scene& s, GameObject& cleaner, int level) {
   const VehicleKind& k = KindOf(level);
   const float grow = 1 + 0.05f * static_cast<float>((level - 1) % 4);
@@ -684,14 +697,7 @@ engine::Animator& BuildVehicle(Scene& s, GameObject& cleaner, int level) {
   }
   Shape(s, "Beacon", v, PrimitiveType::Sphere, {-b.x * 0.3f, wheel + b.y + 0.15f, 0},
         {0.22f, 0.22f, 0.22f}, Color::FromBytes(255, 190, 20));
-  // Two axles, each a long cylinder across the machine: its wheels seen from the side.
-  for (int a = 0; a < 2; ++a) {
-    GameObject& axle = Shape(s, a == 0 ? "FrontWheels" : "RearWheels", v, PrimitiveType::Cylinder,
-                             {(a == 0 ? 1 : -1) * b.x * 0.32f, wheel, 0},
-                             {wheel * 2, b.z / 2 + 0.04f, wheel * 2}, Color::FromBytes(40, 40, 44));
-    WithLook(axle, engine::MeshLook::Wheels);
-    axle.transform().SetLocalEulerAngles({90, 0, 0});
-  }
+  Axles(s, v, b.x * 0.32f, wheel, b.z);
   // The round brushes under the front, the more the bigger the machine.
   for (int i = 0; i < k.brushes; ++i) {
     const float z = (i - (k.brushes - 1) / 2.0f) * b.z * 0.45f;
@@ -865,14 +871,7 @@ void BuildStillStreetLife(Scene& s, GameObject& block, const Palette& p, const B
         {1.1f, 0.4f, 0.9f}, Color::FromBytes(245, 245, 248));
   Shape(s, "Glass", car, PrimitiveType::Cube, {0.41f, wheel + body.y + 0.22f, 0},
         {0.04f, 0.26f, 0.78f}, Color::FromBytes(90, 160, 220));
-  for (int a = 0; a < 2; ++a) {
-    GameObject& axle =
-        Shape(s, a == 0 ? "FrontWheels" : "RearWheels", car, PrimitiveType::Cylinder,
-              {(a == 0 ? 1 : -1) * 0.65f, wheel, 0}, {wheel * 2, body.z / 2 + 0.04f, wheel * 2},
-              Color::FromBytes(40, 40, 44));
-    WithLook(axle, engine::MeshLook::Wheels);
-    axle.transform().SetLocalEulerAngles({90, 0, 0});
-  }
+  Axles(s, car, 0.65f, wheel, body.z);
 }
 
 void BuildSet(Scene& s, GameObject& city, const Palette& p, Color hill) {
